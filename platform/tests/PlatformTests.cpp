@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/Clock.h"
+#include "platform/Codepage.h"
+#include "platform/Colors.h"
+#include "platform/Files.h"
+#include "platform/LocaleFormats.h"
+#include "platform/Messages.h"
+#include "platform/Units.h"
+#include "platform/testsupport/TestSupport.h"
+
+using namespace platform;
+
+TEST(LocaleFormats, ShortDateKeepsFourDigitYearBothWays) {
+    const QDate d(2026, 1, 15);
+    EXPECT_EQ(FormatShortDate(d), "1/15/2026");
+    EXPECT_EQ(ParseShortDate(FormatShortDate(d)), d);
+    EXPECT_EQ(ParseShortDate("12/31/2026"), QDate(2026, 12, 31));
+    EXPECT_FALSE(ParseShortDate("31/12/2026").isValid());
+}
+
+TEST(LocaleFormats, NamedForms) {
+    const QDate d(2026, 12, 14);
+    EXPECT_EQ(FormatLongDate(d), "Monday, December 14, 2026");
+    EXPECT_EQ(FormatMediumDate(d), "14-Dec-26");
+    EXPECT_EQ(FormatMediumTime(QTime(9, 0)), "09:00 AM");
+    EXPECT_EQ(FormatMediumTime(QTime(21, 5)), "09:05 PM");
+    EXPECT_EQ(FormatMediumTime(QTime(0, 30)), "12:30 AM");
+    EXPECT_EQ(Weekday(d), 2);  // Monday
+    EXPECT_EQ(WeekdayName(1), "Sunday");
+    EXPECT_EQ(WeekdayName(7, true), "Sat");
+    EXPECT_EQ(MonthName(2), "February");
+}
+
+TEST(LocaleFormats, TimeTexts) {
+    struct Case {
+        const char* text;
+        QTime expected;
+    } cases[] = {
+        {"9:00 AM", QTime(9, 0)},       {"09:00 AM", QTime(9, 0)}, {"12:00 AM", QTime(0, 0)},
+        {"12:15 PM", QTime(12, 15)},    {"11:59 pm", QTime(23, 59)},
+        {"9:00:00 PM", QTime(21, 0)},   {"17:45", QTime(17, 45)},  {"13:00 PM", QTime()},
+        {"", QTime()},                  {"noon", QTime()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseTimeText(c.text), c.expected) << c.text;
+}
+
+TEST(Codepage, EveryByteSurvivesARoundTrip) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    const QString text = FromCp1252(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC));  // euro sign
+    EXPECT_EQ(text.at(0x81), QChar(0x81));    // undefined byte passes through
+    EXPECT_EQ(text.at(0xE9), QChar(0xE9));
+    EXPECT_EQ(ToCp1252(text), all);
+}
+
+TEST(Codepage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(ToCp1252(QString::fromUtf8("a\u4e2db")), QByteArray("a?b"));
+    EXPECT_EQ(ToCp1252(QString::fromUtf8("x\U0001F600y")), QByteArray("x?y"));
+    EXPECT_TRUE(FitsCp1252(QString::fromUtf8("caf\u00e9 \u20ac")));
+    EXPECT_FALSE(FitsCp1252(QString::fromUtf8("\u4e2d")));
+}
+
+TEST(Units, TwipsAndColours) {
+    EXPECT_EQ(TwipsToPixels(11700), 780);
+    EXPECT_EQ(TwipsToPixels(255), 17);
+    EXPECT_EQ(PixelsToTwips(24), 360);
+    long long v = 0;
+    EXPECT_TRUE(ParseColorText("&HE5E5FF", v));
+    EXPECT_EQ(v, 0xE5E5FF);
+    EXPECT_TRUE(ParseColorText("16777215", v));
+    EXPECT_EQ(v, 16777215);
+    EXPECT_FALSE(ParseColorText("red", v));
+    EXPECT_EQ(ColorText(0x8B6C5A), "&H8B6C5A");
+    EXPECT_EQ(ColorText(255), "&H0000FF");
+    const QColor red = ColorFromNumber(255);
+    EXPECT_EQ(red, QColor(255, 0, 0));
+    EXPECT_EQ(NumberFromColor(QColor(0x5A, 0x6C, 0x8B)), 0x8B6C5A);
+    EXPECT_EQ(ColorFromText("&HFF0000"), QColor(0, 0, 255));
+}
+
+TEST(Files, TrimAtNull) {
+    EXPECT_EQ(TrimAtNull("abc"), "abc");
+    EXPECT_EQ(TrimAtNull(QString(QChar(0)) + "abc"), "");
+    EXPECT_EQ(TrimAtNull(QString("ab") + QChar(0) + "cd"), "ab");
+}
+
+TEST(Files, SpecialFolderAnswersForTheCurrentUserOrNothing) {
+    QTemporaryDir home;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    EXPECT_EQ(GetSpecialFolderPath(kFolderAppData, 0), "");  // does not exist yet
+    QDir().mkpath(home.path() + "/data");
+    QDir().mkpath(home.path() + "/config/autostart");
+    EXPECT_EQ(GetSpecialFolderPath(kFolderAppData, 0), home.path() + "/data");
+    EXPECT_EQ(GetSpecialFolderPath(kFolderAltStartup, 0), home.path() + "/config/autostart");
+    EXPECT_EQ(GetSpecialFolderPath(5, 0), "");
+    qputenv("XDG_DATA_HOME", oldData);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+TEST(Messages, RecorderAnswersFromItsScript) {
+    testsupport::MessageRecorder rec;
+    rec.Answer(Answer::No);
+    EXPECT_EQ(MsgBox("first", Buttons::YesNo, Icon::Question, "T"), Answer::No);
+    EXPECT_EQ(MsgBox("second", Buttons::YesNoCancel, Icon::Question, "T"), Answer::Yes);
+    ASSERT_EQ(rec.count(), 2);
+    EXPECT_EQ(rec.messages()[0].text, "first");
+    EXPECT_EQ(rec.last().icon, Icon::Question);
+}
+
+TEST(Clock, FixedClockPinsNow) {
+    testsupport::FixedClock clock(QDateTime(QDate(2030, 2, 28), QTime(23, 59, 30)));
+    EXPECT_EQ(Today(), QDate(2030, 2, 28));
+    clock.Advance(60);
+    EXPECT_EQ(Today(), QDate(2030, 3, 1));
+}

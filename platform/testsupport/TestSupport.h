@@ -1,0 +1,104 @@
+#pragma once
+// Helpers shared by every test binary: recorders for the message and modal seams, a
+// pinned clock, and a temporary U3 drive.
+#include <QDateTime>
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+#include "platform/Clock.h"
+#include "platform/Gui.h"
+#include "platform/Messages.h"
+#include "platform/U3Env.h"
+
+namespace testsupport {
+
+// The moment every test starts at unless it sets its own.
+QDateTime DefaultNow();
+
+// Captures every message box while it lives and answers from a script (then with the
+// first button of each set). Outside a recorder, any message fails the running test.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void Answer(platform::Answer a) { answers_.push_back(a); }
+    const QList<platform::MessageRequest>& messages() const { return messages_; }
+    int count() const { return int(messages_.size()); }
+    const platform::MessageRequest& last() const { return messages_.back(); }
+    void clear() { messages_.clear(); }
+
+private:
+    QList<platform::MessageRequest> messages_;
+    std::deque<platform::Answer> answers_;
+    platform::MessageHandler previous_;
+};
+
+// Plays the user's part in modal dialogs while it lives: each dialog shown is handed to
+// the next scripted step, which returns the dialog's result. Outside a script, a modal
+// dialog fails the running test and is rejected.
+class ModalScript {
+public:
+    using Step = std::function<int(QDialog&)>;
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    void Then(Step step) { steps_.push_back(std::move(step)); }
+    int shown() const { return shown_; }
+    QStringList titles() const { return titles_; }
+
+private:
+    std::deque<Step> steps_;
+    int shown_ = 0;
+    QStringList titles_;
+    platform::ModalHandler previous_;
+};
+
+// Pins the clock to a moment while it lives.
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime& now);
+    ~FixedClock();
+    void Set(const QDateTime& now) { *now_ = now; }
+    void Advance(qint64 seconds) { *now_ = now_->addSecs(seconds); }
+
+private:
+    std::shared_ptr<QDateTime> now_;
+    platform::ClockSource previous_;
+};
+
+// A temporary U3 drive: the drive folder with its Documents, program and host folders,
+// installed as the U3 environment while it lives.
+class TempDrive {
+public:
+    TempDrive();
+    ~TempDrive();
+    bool ok() const { return dir_.isValid(); }
+    QString root() const { return dir_.path(); }
+    QString documents() const { return env_.deviceDocumentPath; }
+    QString exec() const { return env_.deviceExecPath; }
+    QString host() const { return env_.hostExecPath; }
+    // Documents/Tarrowquill/Data and Documents/Tarrowquill/Data/Backup
+    QString dataPath() const;
+    QString backupPath() const;
+    const platform::U3Env& env() const { return env_; }
+
+private:
+    QTemporaryDir dir_;
+    platform::U3Env env_;
+    platform::U3Env previous_;
+};
+
+// Whole file contents as bytes; an empty array when it cannot be read.
+QByteArray ReadBytes(const QString& path);
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace testsupport
