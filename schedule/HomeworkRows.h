@@ -1,0 +1,3 @@
+#pragma once
+// The homework rows of the Homework view.
+struct HomeworkRows {};

@@ -1,0 +1,31 @@
+#pragma once
+// What the schedule computations read from and write to the main window. The main window
+// implements this interface; tests use a fake, so every builder runs without widgets.
+#include <QDate>
+#include <QString>
+
+#include "schedule/TypeTable.h"
+
+// The six modes, in the order in which the first checked mode entry is the current mode.
+enum class Mode { None, Homework, Calendar, StudySessions, Tasks, Events, Reminders };
+
+class MainViewPort {
+public:
+    virtual ~MainViewPort() = default;
+
+    // The check state of a mode entry, and the current mode (the first checked in the
+    // order Homework, Calendar, Study Sessions, Tasks, Events, Today's Reminders).
+    virtual bool modeChecked(Mode mode) const = 0;
+    Mode currentMode() const;
+
+    // The texts the list and range combos show at the time of the call.
+    virtual QString comboListText() const = 0;
+    virtual QString comboDateRangeText() const = 0;
+
+    virtual QDate selectedDate() const = 0;
+    virtual const TypeTable& typeTable() const = 0;
+
+    // A text box of the main window, by its control name (such as "TextBoxTotalTasks"):
+    // its text and its back colour as a colour number.
+    virtual void setTextBox(const QString& name, const QString& text, long long backColor) = 0;
+};

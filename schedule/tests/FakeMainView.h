@@ -1,0 +1,33 @@
+#pragma once
+// A stand-in for the main window: mode checks, combo texts, the selected day, the type
+// table, and the text boxes the builders write.
+#include <QMap>
+#include <QSet>
+
+#include "schedule/MainViewPort.h"
+
+struct TextBoxState {
+    QString text;
+    long long backColor = -1;
+};
+
+class FakeMainView : public MainViewPort {
+public:
+    QSet<Mode> checked{Mode::Homework};
+    QString list = QStringLiteral("All");
+    QString range = QStringLiteral("Day");
+    QDate selected{2026, 3, 10};
+    TypeTable types;
+    QMap<QString, TextBoxState> boxes;
+
+    void setMode(Mode m) { checked = {m}; }
+
+    bool modeChecked(Mode m) const override { return checked.contains(m); }
+    QString comboListText() const override { return list; }
+    QString comboDateRangeText() const override { return range; }
+    QDate selectedDate() const override { return selected; }
+    const TypeTable& typeTable() const override { return types; }
+    void setTextBox(const QString& name, const QString& text, long long back) override {
+        boxes[name] = {text, back};
+    }
+};

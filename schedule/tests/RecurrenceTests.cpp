@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "schedule/Dates.h"
+#include "schedule/Recurrence.h"
+#include "store/Store.h"
+
+namespace {
+
+struct EventSpec {
+    const char* date;
+    const char* recurrence = "None";
+    const char* daily = "FFFFFFF";
+    const char* sameDate = "True";
+    const char* number = "First";
+    const char* day = "Day";
+    const char* end = "False";
+    const char* endDate = "";
+    const char* exceptions = "";
+    const char* desc = "Event";
+};
+
+int AddEvent(Store& s, const EventSpec& e) {
+    for (StoreColumn* c : s.columns(Kind::Event))
+        c->append(QString());
+    const int k = s.count(Kind::Event);
+    s.EventID.replace(k, QString::number(k));
+    s.EventDate.replace(k, e.date);
+    s.EventRecurrence.replace(k, e.recurrence);
+    s.EventRepeatDaily.replace(k, e.daily);
+    s.EventSameDate.replace(k, e.sameDate);
+    s.EventRepeatNumber.replace(k, e.number);
+    s.EventRepeatDay.replace(k, e.day);
+    s.EventEnd.replace(k, e.end);
+    s.EventEndDate.replace(k, e.endDate);
+    s.EventExceptions.replace(k, e.exceptions);
+    s.EventDesc.replace(k, e.desc);
+    return k;
+}
+
+// Every day of [from, to] on which the event occurs, as "yyyy-MM-dd" texts.
+QStringList Occurrences(const EventSpec& e, QDate from, QDate to) {
+    Store s;
+    const int k = AddEvent(s, e);
+    QStringList out;
+    for (QDate d = from; d <= to; d = d.addDays(1))
+        if (EventOccursOnDate(s, d, k)) out << d.toString(Qt::ISODate);
+    return out;
+}
+
+}  // namespace
+
+TEST(Dates, DaysInMonthAndSteps) {
+    EXPECT_EQ(DaysInMonth(2009, 2), 28);
+    EXPECT_EQ(DaysInMonth(2008, 2), 29);
+    EXPECT_EQ(DaysInMonth(2009, 12), 31);
+    EXPECT_EQ(DaysInMonth(1900, 2), 28);
+    EXPECT_EQ(DaysInMonth(2000, 2), 29);
+    EXPECT_EQ(DateAddMulti(QDate(2024, 2, 29), 1, 0, -1), QDate(2025, 2, 27));
+    EXPECT_EQ(DateAddMulti(QDate(2026, 1, 31), 0, 1, 0), QDate(2026, 2, 28));
+}
+
+TEST(Dates, StoredDatesReadYearMonthDayWithAnySeparator) {
+    EXPECT_EQ(ReadStoredDate("2026/03/09"), QDate(2026, 3, 9));
+    EXPECT_EQ(ReadStoredDate("2026-3-9"), QDate(2026, 3, 9));
+    EXPECT_EQ(ReadStoredDate(" 2026.03.09 "), QDate(2026, 3, 9));
+    for (const char* bad :
+         {"", "2026/03", "2026//03/09", "2026/02/30", "3/9/2026x", "abc", "2026/03/09 10:00:00"})
+        EXPECT_FALSE(ReadStoredDate(bad).isValid()) << bad;
+}
+
+TEST(Recurrence, OneTimeAndDailySeries) {
+    const QDate from(2026, 3, 1), to(2026, 3, 31);
+    // One-time: its day only; an exception on that day removes it.
+    EXPECT_EQ(Occurrences({.date = "2026/03/10"}, from, to), QStringList{"2026-03-10"});
+    EXPECT_TRUE(
+        Occurrences({.date = "2026/03/10", .exceptions = "2026/03/10"}, from, to).isEmpty());
+    // Daily with no flagged weekday, or started on an unflagged day: the start still counts.
+    EXPECT_EQ(Occurrences({.date = "2026/03/10", .recurrence = "Day"}, from, to),
+              QStringList{"2026-03-10"});
+    // Monday and Friday from Tuesday 10 March to the end date Friday 20 March.
+    EXPECT_EQ(Occurrences({.date = "2026/03/10",
+                           .recurrence = "Day",
+                           .daily = "TFFFTFF",
+                           .end = "True",
+                           .endDate = "2026/03/20"},
+                          from, to),
+              QStringList({"2026-03-10", "2026-03-13", "2026-03-16", "2026-03-20"}));
+    // Sunday is the seventh letter; a short letter text never matches the missing days.
+    EXPECT_EQ(Occurrences({.date = "2026/03/01", .recurrence = "Day", .daily = "FFFFFFT"}, from,
+                          QDate(2026, 3, 15)),
+              QStringList({"2026-03-01", "2026-03-08", "2026-03-15"}));
+    EXPECT_EQ(Occurrences({.date = "2026/03/02", .recurrence = "Day", .daily = "TT"}, from,
+                          QDate(2026, 3, 10)),
+              QStringList({"2026-03-02", "2026-03-03", "2026-03-09", "2026-03-10"}));
+    // An end date before the start leaves the start date only.
+    EXPECT_EQ(Occurrences({.date = "2026/03/10",
+                           .recurrence = "Day",
+                           .daily = "TTTTTTT",
+                           .end = "True",
+                           .endDate = "2026/03/01"},
+                          from, to),
+              QStringList{"2026-03-10"});
+}
+
+TEST(Recurrence, MonthlySameDateFallsOnShorterMonthsLastDay) {
+    const QDate from(2026, 1, 1), to(2026, 5, 31);
+    struct Case {
+        const char* start;
+        QStringList expected;
+    } cases[] = {
+        {"2026/01/31", {"2026-01-31", "2026-02-28", "2026-03-31", "2026-04-30", "2026-05-31"}},
+        {"2026/01/30", {"2026-01-30", "2026-02-28", "2026-03-30", "2026-04-30", "2026-05-30"}},
+        {"2026/01/29", {"2026-01-29", "2026-02-28", "2026-03-29", "2026-04-29", "2026-05-29"}},
+        {"2026/01/28", {"2026-01-28", "2026-02-28", "2026-03-28", "2026-04-28", "2026-05-28"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Occurrences({.date = c.start, .recurrence = "Month"}, from, to), c.expected)
+            << c.start;
+    // A leap year's February keeps the 29th; an unknown recurrence text behaves as "Month".
+    EXPECT_EQ(Occurrences({.date = "2028/01/31", .recurrence = ""}, QDate(2028, 2, 1),
+                          QDate(2028, 2, 29)),
+              QStringList{"2028-02-29"});
+}
+
+TEST(Recurrence, OrdinalRules) {
+    const QDate from(2026, 1, 1), to(2026, 12, 31);
+    // Second day of every month, and the start date even though it is not the 2nd.
+    const QStringList second = Occurrences({.date = "2026/10/15",
+                                            .recurrence = "Month",
+                                            .sameDate = "False",
+                                            .number = "Second",
+                                            .day = "Day"},
+                                           from, to);
+    EXPECT_EQ(second, QStringList({"2026-10-15", "2026-11-02", "2026-12-02"}));
+    // Last day of the month.
+    EXPECT_EQ(Occurrences({.date = "2026/01/05",
+                           .recurrence = "Month",
+                           .sameDate = "False",
+                           .number = "Last",
+                           .day = "Day"},
+                          from, QDate(2026, 3, 31)),
+              QStringList({"2026-01-05", "2026-01-31", "2026-02-28", "2026-03-31"}));
+    // Fourth and last Thursday: in October 2026 (five Thursdays) they differ, in
+    // November 2026 (four) they fall on the same day. The stored weekday name is ignored:
+    // the start date's weekday (Thursday 1 October) decides.
+    const EventSpec fourth{.date = "2026/10/01",
+                           .recurrence = "Month",
+                           .sameDate = "False",
+                           .number = "Fourth",
+                           .day = "Monday"};
+    EXPECT_EQ(Occurrences(fourth, from, to),
+              QStringList({"2026-10-01", "2026-10-22", "2026-11-26", "2026-12-24"}));
+    EventSpec last = fourth;
+    last.number = "Last";
+    EXPECT_EQ(Occurrences(last, from, to),
+              QStringList({"2026-10-01", "2026-10-29", "2026-11-26", "2026-12-31"}));
+    // An unknown ordinal word keeps only the start date.
+    EventSpec fifth = fourth;
+    fifth.number = "Fifth";
+    EXPECT_EQ(Occurrences(fifth, from, to), QStringList{"2026-10-01"});
+}
+
+TEST(Recurrence, YearlyRulesStayInTheStartMonth) {
+    const QDate from(2026, 1, 1), to(2030, 12, 31);
+    QStringList leapDay = Occurrences({.date = "2028/02/29", .recurrence = "Year"}, from, to);
+    EXPECT_EQ(leapDay, QStringList({"2028-02-29", "2029-02-28", "2030-02-28"}));
+    // Fourth Thursday of November, starting on Thursday 26 November 2026.
+    const QStringList thanksgiving = Occurrences({.date = "2026/11/26",
+                                                  .recurrence = "Year",
+                                                  .sameDate = "False",
+                                                  .number = "Fourth",
+                                                  .day = "Thursday"},
+                                                 from, to);
+    EXPECT_EQ(thanksgiving,
+              QStringList({"2026-11-26", "2027-11-25", "2028-11-23", "2029-11-22", "2030-11-28"}));
+}
+
+TEST(Recurrence, ExceptionsMarkersAndUnreadableFields) {
+    const QDate from(2026, 3, 1), to(2026, 3, 7);
+    const EventSpec daily{.date = "2026/03/01", .recurrence = "Day", .daily = "TTTTTTT"};
+    EventSpec twoOut = daily;
+    twoOut.exceptions = "2026/03/03 2026/03/05";
+    EXPECT_EQ(Occurrences(twoOut, from, to),
+              QStringList({"2026-03-01", "2026-03-02", "2026-03-04", "2026-03-06", "2026-03-07"}));
+    // A blank part from two blanks in a row is skipped; the other exceptions still apply.
+    EventSpec doubleBlank = daily;
+    doubleBlank.exceptions = "2026/03/03  2026/03/05";
+    EXPECT_EQ(Occurrences(doubleBlank, from, to), Occurrences(twoOut, from, to));
+    EventSpec deleted = daily;
+    deleted.desc = "DELETED RECORD";
+    EXPECT_TRUE(Occurrences(deleted, from, to).isEmpty());
+    // An unreadable start date occurs on no day; an unreadable end date is no end.
+    EXPECT_TRUE(
+        Occurrences({.date = "soon", .recurrence = "Day", .daily = "TTTTTTT"}, from, to).isEmpty());
+    EventSpec badEnd = daily;
+    badEnd.end = "True";
+    badEnd.endDate = "never";
+    EXPECT_EQ(Occurrences(badEnd, from, to).size(), 7);
+}
