@@ -28,4 +28,12 @@ public:
     // A text box of the main window, by its control name (such as "TextBoxTotalTasks"):
     // its text and its back colour as a colour number.
     virtual void setTextBox(const QString& name, const QString& text, long long backColor) = 0;
+
+    // --- Study-time alert (UpdateAlertButtons) ---
+    // Shows or hides ButtonAlert(index): 0 "Study Time Alert", 1 "Homework Due Tomorrow",
+    // 2 "Homework Due Today", 3 "Late Assignment".
+    virtual void setAlertButtonVisible(int index, bool visible) = 0;
+    // AlertDueText, AlertAmountText and AlertWhenText, which the Study Time Alert button's
+    // message reads.
+    virtual void setAlertTexts(const QString& due, const QString& amount, const QString& when) = 0;
 };

@@ -3,6 +3,7 @@
 // table, and the text boxes the builders write.
 #include <QMap>
 #include <QSet>
+#include <array>
 
 #include "schedule/MainViewPort.h"
 
@@ -29,5 +30,17 @@ public:
     const TypeTable& typeTable() const override { return types; }
     void setTextBox(const QString& name, const QString& text, long long back) override {
         boxes[name] = {text, back};
+    }
+
+    // --- Study-time alert (UpdateAlertButtons) ---
+    std::array<bool, 4> alertVisible{};
+    QString alertDue, alertAmount, alertWhen;
+    void setAlertButtonVisible(int index, bool visible) override {
+        alertVisible.at(std::size_t(index)) = visible;
+    }
+    void setAlertTexts(const QString& due, const QString& amount, const QString& when) override {
+        alertDue = due;
+        alertAmount = amount;
+        alertWhen = when;
     }
 };

@@ -1,0 +1,189 @@
+#include "schedule/DayMarks.h"
+
+#include "schedule/Dates.h"
+#include "schedule/EventSeries.h"
+#include "schedule/MainViewPort.h"
+#include "schedule/RecordReading.h"
+#include "schedule/ReminderRows.h"
+#include "store/Store.h"
+
+namespace {
+
+// The cell of a date, or -1 when it lies outside the 42 cells however far away it is (the
+// distance is tested at its full size before it becomes an index).
+int CellOf(const QDate& firstCellDate, const QDate& date) {
+    if (!date.isValid()) return -1;
+    const qint64 c = DayDiff(firstCellDate, date);
+    return c >= 0 && c < kCalendarCells ? int(c) : -1;
+}
+
+using CellCounts = std::array<int, kCalendarCells>;
+
+// The columns of a record kind whose items are due on a day and done or open.
+struct DatedItems {
+    int count;
+    const StoreColumn& date;
+    const StoreColumn& desc;
+    const StoreColumn& done;
+    const StoreColumn* dateExists;  // null: every item has a date
+};
+
+// The homework and task markers: in the Calendar mode every item counts on its day as done
+// or open and marks it; otherwise the list filter ("All", "Done", "Not Done") decides.
+void MarkDatedItems(const MainViewPort& view, DayMarks& marks, const QDate& firstCellDate,
+                    const DatedItems& items, CellCounts& doneCounts, CellCounts& leftCounts) {
+    doneCounts.fill(0);
+    leftCounts.fill(0);
+    const bool calendar = view.modeChecked(Mode::Calendar);
+    const QString filter = view.comboListText();
+    if (calendar || filter == QLatin1String("All"))
+        marks.CalMarkedBackColor = TintNeutral;
+    else
+        marks.CalMarkedBackColor = filter == QLatin1String("Done") ? TintGreen : TintRed;
+
+    for (int a = 1; a <= items.count; ++a) {
+        if (items.dateExists && !FlagReadsTrue(items.dateExists->value(a))) continue;
+        const int c = CellOf(firstCellDate, ReadStoredDate(items.date.value(a)));
+        if (c < 0 || items.desc.value(a) == kDeletedRecord) continue;
+        const bool done = FlagReadsTrue(items.done.value(a));
+        if (calendar) {
+            marks.CellMarked[c] = true;
+            ++(done ? doneCounts : leftCounts)[c];
+        } else if (filter == QLatin1String("All") || (filter == QLatin1String("Done") && done) ||
+                   (filter == QLatin1String("Not Done") && !done)) {
+            marks.CellMarked[c] = true;
+        }
+    }
+}
+
+}  // namespace
+
+void MarkHomeworkDays(const Store& s, const MainViewPort& view, DayMarks& marks,
+                      const QDate& firstCellDate) {
+    MarkDatedItems(
+        view, marks, firstCellDate,
+        {s.AssignmentID.count(), s.AssignmentDate, s.AssignmentDesc, s.AssignmentDone, nullptr},
+        marks.CellHomeworkDone, marks.CellHomeworkLeft);
+}
+
+void MarkTaskDays(const Store& s, const MainViewPort& view, DayMarks& marks,
+                  const QDate& firstCellDate) {
+    MarkDatedItems(view, marks, firstCellDate,
+                   {s.TaskID.count(), s.TaskDate, s.TaskDesc, s.TaskDone, &s.TaskDateExists},
+                   marks.CellTasksDone, marks.CellTasksLeft);
+}
+
+void MarkEventDays(const Store& s, const MainViewPort& view, DayMarks& marks,
+                   const QDate& firstCellDate) {
+    marks.CellEventCount.fill(0);
+    const bool calendar = view.modeChecked(Mode::Calendar);
+    const QString filter = view.comboListText();
+    if (calendar || filter == QLatin1String("All"))
+        marks.CalMarkedBackColor = TintNeutral;
+    else
+        marks.CalMarkedBackColor = filter == QLatin1String("Classes") ? TintTan : TintGreen;
+
+    // Class events of the schedule mark only while their term is current and their class
+    // still exists; every other event passes.
+    const auto passesClassTest = [&](int k) {
+        const ClassEventType type = SplitClassEventType(s.EventType.value(k));
+        return !type.isClassEvent || IsCurrentTermClassEvent(s, type);
+    };
+    const auto hit = [&](int k, int c) {
+        if (calendar) {
+            marks.CellMarked[c] = true;
+            ++marks.CellEventCount[c];
+            return;
+        }
+        const bool builtInClass = s.EventType.value(k) == QLatin1String("Class");
+        if (filter == QLatin1String("All") ||
+            (filter == QLatin1String("Classes") && builtInClass) ||
+            (filter == QLatin1String("Other Events") && !builtInClass))
+            marks.CellMarked[c] = true;
+    };
+
+    const int events = s.EventID.count();
+    // One-time events are placed by their date; their exceptions are not consulted.
+    for (int k = 1; k <= events; ++k) {
+        if (s.EventRecurrence.value(k) != QLatin1String("None")) continue;
+        const int c = CellOf(firstCellDate, ReadStoredDate(s.EventDate.value(k)));
+        if (c >= 0 && s.EventDesc.value(k) != kDeletedRecord && passesClassTest(k)) hit(k, c);
+    }
+    // Recurring events: each of the 42 days by the recurrence rule.
+    for (int k = 1; k <= events; ++k) {
+        if (s.EventRecurrence.value(k) == QLatin1String("None") ||
+            s.EventDesc.value(k) == kDeletedRecord || !passesClassTest(k))
+            continue;
+        const EventSeries series = ReadEventSeries(s, k);
+        for (int c = 0; c < kCalendarCells; ++c)
+            if (SeriesOccursOn(series, firstCellDate.addDays(c))) hit(k, c);
+    }
+}
+
+void MarkReminderDays(const MainViewPort& view, const ReminderRows& reminders, DayMarks& marks,
+                      const QDate& firstCellDate) {
+    marks.CellMarked.fill(false);
+    const QString filter = view.comboListText();
+    const bool all = filter == QLatin1String("All");
+    QString kindShown;  // the one kind the filter shows
+    marks.CalMarkedBackColor = TintNeutral;
+    if (filter == QLatin1String("Homework")) {
+        kindShown = QStringLiteral("Homework");
+        marks.CalMarkedBackColor = TintRed;
+    } else if (filter == QLatin1String("Tasks")) {
+        kindShown = QStringLiteral("Task");
+        marks.CalMarkedBackColor = TintTan;
+    } else if (filter == QLatin1String("Events")) {
+        kindShown = QStringLiteral("Event");
+        marks.CalMarkedBackColor = TintGreen;
+    }
+    if (!all && kindShown.isEmpty()) return;
+    const int rows = int(reminders.ReminderListIndex.size());
+    for (int r = 0; r < rows; ++r) {
+        const int c = CellOf(firstCellDate, reminders.ReminderListDate.value(r));
+        if (c >= 0 && (all || reminders.ReminderListKind.value(r) == kindShown))
+            marks.CellMarked[c] = true;
+    }
+}
+
+void MarkStudySessionDays(const Store& s, DayMarks& marks, const QDate& firstCellDate) {
+    marks.CellMarked.fill(false);
+    marks.CalMarkedBackColor = TintNeutral;
+    const int sessions = s.StudySessionID.count();
+    for (int i = 1; i <= sessions; ++i) {
+        const int c = CellOf(firstCellDate, ReadStoredDate(s.StudySessionDate.value(i)));
+        int assignment = 0;
+        if (c >= 0 && ReadRecordId(s.StudySessionAssignment.value(i), assignment) &&
+            assignment != -1)
+            marks.CellMarked[c] = true;
+    }
+}
+
+void MarkCalendarDays(const Store& s, const MainViewPort& view, const ReminderRows& reminders,
+                      DayMarks& marks, const QDate& firstCellDate) {
+    marks.CellMarked.fill(false);
+    switch (view.currentMode()) {
+        case Mode::Calendar:
+            MarkEventDays(s, view, marks, firstCellDate);
+            MarkHomeworkDays(s, view, marks, firstCellDate);
+            MarkTaskDays(s, view, marks, firstCellDate);
+            break;
+        case Mode::Homework:
+            MarkHomeworkDays(s, view, marks, firstCellDate);
+            break;
+        case Mode::Tasks:
+            MarkTaskDays(s, view, marks, firstCellDate);
+            break;
+        case Mode::Events:
+            MarkEventDays(s, view, marks, firstCellDate);
+            break;
+        case Mode::Reminders:
+            MarkReminderDays(view, reminders, marks, firstCellDate);
+            break;
+        case Mode::StudySessions:
+            MarkStudySessionDays(s, marks, firstCellDate);
+            break;
+        case Mode::None:
+            break;
+    }
+}

@@ -1,0 +1,110 @@
+// The event rows of the Today's Reminders view: the occurrences whose reminder period (the
+// lead's days before them and the day itself) contains the view day.
+#include "schedule/Dates.h"
+#include "schedule/MainViewPort.h"
+#include "schedule/Palette.h"
+#include "schedule/RecordReading.h"
+#include "schedule/ReminderRows.h"
+#include "schedule/SeriesSteps.h"
+#include "store/Store.h"
+
+namespace {
+
+// The monthly or yearly pattern of the event, chosen by the first matching line of
+// (recurrence, same date, repeat day, repeat number); false when none matches.
+bool ReminderStepRule(const Store& s, int i, StepRule& rule) {
+    const QString recurrence = s.EventRecurrence.value(i);
+    if (recurrence != QLatin1String("Month") && recurrence != QLatin1String("Year")) return false;
+    rule.yearly = recurrence == QLatin1String("Year");
+    const QString sameDate = s.EventSameDate.value(i);
+    if (sameDate == QLatin1String("True")) {
+        rule.kind = StepKind::ShiftStart;
+        return true;
+    }
+    if (sameDate != QLatin1String("False")) return false;
+    const QString repeatDay = s.EventRepeatDay.value(i);
+    rule.number = s.EventRepeatNumber.value(i);
+    if (repeatDay == QLatin1String("Day")) {
+        // "First" to "Fourth" keep the start's own day number; only "Last" moves it.
+        rule.kind = rule.number == QLatin1String("Last") ? StepKind::LastDay : StepKind::ShiftStart;
+    } else {
+        rule.kind = StepKind::OrdinalWeekday;
+        rule.weekday = RepeatDayWeekday(repeatDay);
+    }
+    return true;
+}
+
+}  // namespace
+
+QList<QDate> EventReminderOccurrences(const Store& s, int i, const QDate& D) {
+    QList<QDate> found;
+    if (s.EventDesc.value(i) == kDeletedRecord) return found;
+    const QDate start = ReadStoredDate(s.EventDate.value(i));
+    if (!start.isValid()) return found;
+    const int lead = ReminderLeadDays(s.EventReminder.value(i));
+    const QDate firstReminderDay = start.addDays(-lead);
+    const bool withinLeadOfStart = firstReminderDay <= D && D <= start;
+
+    const QString recurrence = s.EventRecurrence.value(i);
+    if (recurrence == QLatin1String("None")) {
+        if (withinLeadOfStart) found.append(start);
+        return found;
+    }
+    // An end date that does not read counts as no end.
+    const QDate end = s.EventEnd.value(i) == QLatin1String("True")
+                          ? ReadStoredDate(s.EventEndDate.value(i))
+                          : QDate();
+    if (D < firstReminderDay || (end.isValid() && D > end)) return found;
+    const QDate from = std::max(D, start);
+    QDate bound = D.addDays(lead);
+    if (end.isValid() && end < bound) bound = end;
+
+    if (recurrence == QLatin1String("Day")) {
+        const QString letters = s.EventRepeatDaily.value(i);
+        // The start is an occurrence even when its weekday is not chosen.
+        if (withinLeadOfStart && DailyLetterIs(letters, start, QLatin1Char('F')))
+            found.append(start);
+        for (int k = 0; k <= 6; ++k) {
+            const QDate first = from.addDays(k);
+            if (!DailyLetterIs(letters, first, QLatin1Char('T'))) continue;
+            for (QDate x = first; x <= bound; x = x.addDays(7))
+                found.append(x);
+        }
+        return found;
+    }
+
+    StepRule rule;
+    if (!ReminderStepRule(s, i, rule)) return found;
+    for (int c = 0;; ++c) {
+        const QDate x = StepDate(start, rule, c);
+        if (!x.isValid() || x > bound) break;
+        if (x >= from) found.append(x);
+    }
+    return found;
+}
+
+void AddEventReminderRow(const Store& s, const MainViewPort& view, ReminderRows& rows, int index,
+                         const QDate& day, const QDate& occurrence) {
+    ++rows.EventReminderCount;
+    const QString filter = view.comboListText();
+    if (filter != QLatin1String("All") && filter != QLatin1String("Events")) return;
+    const QString type = s.EventType.value(index);
+    AppendReminderRow(rows,
+                      {.index = index,
+                       .kind = QStringLiteral("Event"),
+                       .className = QString(),
+                       .type = type,
+                       .desc = s.EventDesc.value(index),
+                       .date = occurrence,
+                       .foreColor = 0,
+                       .backColor = EventReminderBackColor(type)},
+                      day);
+}
+
+void AddEventReminders(const Store& s, const MainViewPort& view, ReminderRows& rows,
+                       const QDate& day) {
+    const int events = s.EventID.count();
+    for (int i = 1; i <= events; ++i)
+        for (const QDate& x : EventReminderOccurrences(s, i, day))
+            AddEventReminderRow(s, view, rows, i, day, x);
+}

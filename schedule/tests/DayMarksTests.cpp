@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include "schedule/DayMarks.h"
+#include "schedule/EventSeries.h"
+#include "schedule/Recurrence.h"
+#include "schedule/ReminderRows.h"
+#include "schedule/tests/FakeMainView.h"
+#include "schedule/tests/ScheduleRecords.h"
+
+using namespace schedtest;
+
+namespace {
+
+// The calendar of March 2026: cell 0 is Sunday 22 February, cell 41 Saturday 4 April.
+const QDate kFirstCell(2026, 2, 22);
+
+int Cell(int month, int day) { return int(kFirstCell.daysTo(QDate(2026, month, day))); }
+QString On(int month, int day) { return DateText(QDate(2026, month, day)); }
+
+QList<int> Marked(const DayMarks& m) {
+    QList<int> cells;
+    for (int c = 0; c < kCalendarCells; ++c)
+        if (m.CellMarked[c]) cells.append(c);
+    return cells;
+}
+
+QList<int> Nonzero(const std::array<int, kCalendarCells>& counts) {
+    QList<int> cells;
+    for (int c = 0; c < kCalendarCells; ++c)
+        for (int n = 0; n < counts[c]; ++n)
+            cells.append(c);
+    return cells;
+}
+
+DayMarks Mark(const Store& s, Mode mode, const QString& filter, const ReminderRows& rows = {}) {
+    FakeMainView view;
+    view.setMode(mode);
+    view.list = filter;
+    DayMarks marks;
+    MarkCalendarDays(s, view, rows, marks, kFirstCell);
+    return marks;
+}
+
+// One item of each kind and state, on days of their own.
+Store MixedStore() {
+    Store s;
+    s.CurrentTermID = 1;
+    Add(s, Class{.id = "5", .term = "1"});
+    Add(s, Assignment{.due = On(3, 10), .done = "True"});
+    Add(s, Assignment{.due = On(3, 12)});
+    Add(s, Task{.date = On(3, 11), .done = "True"});
+    Add(s, Task{.date = On(3, 13)});
+    Add(s, Task{.date = On(3, 14), .dateExists = "False"});
+    Add(s, Event{.date = On(3, 16), .type = "Class"});
+    Add(s, Event{.date = On(3, 17), .type = "TermID1-ClassID5"});
+    Add(s, Event{.date = On(3, 18), .type = "Birthday"});
+    return s;
+}
+
+}  // namespace
+
+TEST(DayMarks, CalendarModeCountsEveryKindWhateverTheFilter) {
+    Store s;
+    Add(s, Assignment{.due = On(3, 10), .done = "True"});
+    Add(s, Assignment{.due = On(3, 10)});
+    Add(s, Assignment{.due = On(3, 12), .done = "True"});
+    Add(s, Assignment{.due = On(3, 13), .desc = "DELETED RECORD"});
+    Add(s, Assignment{.due = "1926/03/10"});
+    Add(s, Task{.date = On(3, 11)});
+    Add(s, Task{.date = On(3, 11), .done = "True"});
+    Add(s, Task{.date = On(3, 14), .dateExists = "False"});
+    Add(s, Task{.date = On(3, 15), .dateExists = "true"});
+    Add(s, Event{.date = On(3, 16)});
+    Add(s, Event{.date = "2026/02/02", .recurrence = "Day", .daily = "TFFFFFF"});
+
+    const DayMarks m = Mark(s, Mode::Calendar, "Done");
+    EXPECT_EQ(Nonzero(m.CellHomeworkDone), QList<int>({Cell(3, 10), Cell(3, 12)}));
+    EXPECT_EQ(Nonzero(m.CellHomeworkLeft), QList<int>({Cell(3, 10)}));
+    EXPECT_EQ(Nonzero(m.CellTasksDone), QList<int>({Cell(3, 11)}));
+    EXPECT_EQ(Nonzero(m.CellTasksLeft), QList<int>({Cell(3, 11), Cell(3, 15)}));
+    EXPECT_EQ(Nonzero(m.CellEventCount),
+              QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 16), Cell(3, 16),
+                          Cell(3, 23), Cell(3, 30)}));
+    EXPECT_EQ(Marked(m), QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 10),
+                                     Cell(3, 11), Cell(3, 12), Cell(3, 15), Cell(3, 16),
+                                     Cell(3, 23), Cell(3, 30)}));
+    EXPECT_EQ(m.CalMarkedBackColor, TintNeutral);
+}
+
+TEST(DayMarks, ListModesMarkByTheirFilterInTheirTint) {
+    const Store s = MixedStore();
+    const struct {
+        Mode mode;
+        const char* filter;
+        QList<int> marked;
+        QString tint;
+    } cases[] = {
+        {Mode::Homework, "All", {Cell(3, 10), Cell(3, 12)}, TintNeutral},
+        {Mode::Homework, "Done", {Cell(3, 10)}, TintGreen},
+        {Mode::Homework, "Not Done", {Cell(3, 12)}, TintRed},
+        {Mode::Tasks, "All", {Cell(3, 11), Cell(3, 13)}, TintNeutral},
+        {Mode::Tasks, "Done", {Cell(3, 11)}, TintGreen},
+        {Mode::Tasks, "Not Done", {Cell(3, 13)}, TintRed},
+        {Mode::Events, "All", {Cell(3, 16), Cell(3, 17), Cell(3, 18)}, TintNeutral},
+        {Mode::Events, "Classes", {Cell(3, 16)}, TintTan},
+        {Mode::Events, "Other Events", {Cell(3, 17), Cell(3, 18)}, TintGreen},
+        {Mode::Events, "Not Done", {}, TintGreen},
+        {Mode::StudySessions, "All", {}, TintNeutral},
+        {Mode::None, "All", {}, TintNeutral},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("mode ") + std::to_string(int(c.mode)) + " " + c.filter);
+        const DayMarks m = Mark(s, c.mode, c.filter);
+        EXPECT_EQ(Marked(m), c.marked);
+        EXPECT_EQ(m.CalMarkedBackColor, c.tint);
+    }
+}
+
+TEST(DayMarks, OutsideCalendarModeAMarkerClearsOnlyItsOwnCounts) {
+    const Store s = MixedStore();
+    const struct {
+        Mode mode;
+        std::array<int, kCalendarCells> DayMarks::*cleared[2];
+    } cases[] = {
+        {Mode::Homework, {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft}},
+        {Mode::Tasks, {&DayMarks::CellTasksDone, &DayMarks::CellTasksLeft}},
+        {Mode::Events, {&DayMarks::CellEventCount, &DayMarks::CellEventCount}},
+    };
+    for (const auto& c : cases) {
+        FakeMainView view;
+        view.setMode(c.mode);
+        DayMarks m;
+        m.CellMarked.fill(true);
+        for (auto counts : {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft,
+                            &DayMarks::CellEventCount, &DayMarks::CellTasksDone,
+                            &DayMarks::CellTasksLeft})
+            (m.*counts).fill(7);
+        MarkCalendarDays(s, view, {}, m, kFirstCell);
+        for (auto counts : {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft,
+                            &DayMarks::CellEventCount, &DayMarks::CellTasksDone,
+                            &DayMarks::CellTasksLeft}) {
+            const bool own = counts == c.cleared[0] || counts == c.cleared[1];
+            EXPECT_EQ((m.*counts)[Cell(3, 12)], own ? 0 : 7) << int(c.mode);
+        }
+        EXPECT_EQ(Marked(m).size(), c.mode == Mode::Events ? 3 : 2) << int(c.mode);
+    }
+}
+
+TEST(DayMarks, ClassEventsMarkOnlyWhileTheirTermIsCurrentAndTheirClassExists) {
+    // Mondays and Wednesdays from Monday 23 February, the start date among the cells.
+    const auto store = [](const QString& type, int term, bool classExists) {
+        Store s;
+        s.CurrentTermID = term;
+        if (classExists) Add(s, Class{.id = "5", .term = "2"});
+        Add(s, Event{.date = On(2, 23), .recurrence = "Day", .daily = "TFTFFFF", .type = type});
+        return s;
+    };
+    const QList<int> mondaysAndWednesdays = {Cell(2, 23), Cell(2, 25), Cell(3, 2),  Cell(3, 4),
+                                             Cell(3, 9),  Cell(3, 11), Cell(3, 16), Cell(3, 18),
+                                             Cell(3, 23), Cell(3, 25), Cell(3, 30), Cell(4, 1)};
+    EXPECT_EQ(Marked(Mark(store("TermID2-ClassID5", 2, true), Mode::Calendar, "All")),
+              mondaysAndWednesdays);
+    EXPECT_TRUE(Marked(Mark(store("TermID2-ClassID5", 3, true), Mode::Calendar, "All")).isEmpty());
+    EXPECT_TRUE(Marked(Mark(store("TermID2-ClassID5", 2, false), Mode::Events, "All")).isEmpty());
+    EXPECT_TRUE(Marked(Mark(store("TermID2ClassID5", 2, true), Mode::Events, "All")).isEmpty());
+    EXPECT_TRUE(Marked(Mark(store("TermIDx-ClassID5", 2, true), Mode::Events, "All")).isEmpty());
+    // A one-time class event of another term is left out on its date as well.
+    Store once = store("TermID2-ClassID5", 3, true);
+    once.EventRecurrence.replace(1, "None");
+    EXPECT_TRUE(Marked(Mark(once, Mode::Events, "All")).isEmpty());
+}
+
+TEST(DayMarks, ExceptionsOnlyForSeriesAndDatesOutsideTheCellsAreIgnored) {
+    Store s;
+    // A one-time event is placed by its date: its exception list is not consulted.
+    Add(s, Event{.date = On(3, 10), .exceptions = On(3, 10)});
+    // A series' exception leaves that day unmarked and uncounted.
+    Add(s, Event{.date = On(3, 24),
+                 .recurrence = "Day",
+                 .daily = "TTTTTTT",
+                 .end = "True",
+                 .endDate = On(3, 26),
+                 .exceptions = On(3, 25)});
+    // A yearly series from a century ago consults the rule; a one-time event then does not.
+    Add(s, Event{.date = "1926/03/12", .recurrence = "Year"});
+    Add(s, Event{.date = "1926/03/13"});
+    // Just outside and just inside the 42 cells.
+    Add(s, Event{.date = On(2, 21)});
+    Add(s, Event{.date = On(2, 22)});
+    Add(s, Event{.date = On(4, 4)});
+    Add(s, Event{.date = On(4, 5)});
+    const DayMarks m = Mark(s, Mode::Calendar, "All");
+    EXPECT_EQ(Nonzero(m.CellEventCount),
+              QList<int>({0, Cell(3, 10), Cell(3, 12), Cell(3, 24), Cell(3, 26), 41}));
+    EXPECT_EQ(Marked(m), Nonzero(m.CellEventCount));
+}
+
+TEST(DayMarks, ReminderMarksFollowTheViewsRows) {
+    ReminderRows rows;
+    const struct {
+        const char* kind;
+        QDate date;
+    } rowData[] = {{"Task", QDate(2026, 3, 10)},
+                   {"Homework", QDate(2026, 3, 11)},
+                   {"Event", QDate(2026, 3, 12)},
+                   {"Event", QDate(2030, 3, 12)}};
+    for (const auto& r : rowData) {
+        rows.ReminderListIndex.append(1);
+        rows.ReminderListKind.append(r.kind);
+        rows.ReminderListDate.append(r.date);
+    }
+    const struct {
+        const char* filter;
+        QList<int> marked;
+        QString tint;
+    } cases[] = {
+        {"All", {Cell(3, 10), Cell(3, 11), Cell(3, 12)}, TintNeutral},
+        {"Homework", {Cell(3, 11)}, TintRed},
+        {"Tasks", {Cell(3, 10)}, TintTan},
+        {"Events", {Cell(3, 12)}, TintGreen},
+        {"Done", {}, TintNeutral},
+    };
+    for (const auto& c : cases) {
+        const DayMarks m = Mark(Store(), Mode::Reminders, c.filter, rows);
+        EXPECT_EQ(Marked(m), c.marked) << c.filter;
+        EXPECT_EQ(m.CalMarkedBackColor, c.tint) << c.filter;
+    }
+}
+
+TEST(DayMarks, StudySessionDaysNeedAnAssignment) {
+    Store s;
+    EXPECT_TRUE(Marked(Mark(s, Mode::StudySessions, "All")).isEmpty());
+    AddSession(s, "3", "00 : 30", On(3, 10));
+    AddSession(s, "-1", "00 : 30", On(3, 11));
+    AddSession(s, "3", "00 : 30", "2030/03/10");
+    EXPECT_EQ(Marked(Mark(s, Mode::StudySessions, "All")), QList<int>{Cell(3, 10)});
+}
+
+// The marks' copy of the recurrence rule decides every day as EventOccursOnDate does.
+TEST(EventSeriesRule, DecidesEveryDayAsTheRecurrenceRule) {
+    const Event events[] = {
+        {.date = "2026/03/10"},
+        {.date = "2026/03/10", .exceptions = "2026/03/10"},
+        {.date = "2026/03/10", .recurrence = "Day", .daily = "TFFFTFF"},
+        {.date = "2026/03/10",
+         .recurrence = "Day",
+         .daily = "TTTTTTT",
+         .end = "True",
+         .endDate = "2026/03/01"},
+        {.date = "2026/03/10",
+         .recurrence = "Day",
+         .daily = "TT",
+         .end = "True",
+         .endDate = "2026/06/30",
+         .exceptions = "2026/03/16  2026/03/17 bad"},
+        {.date = "2026/01/31", .recurrence = "Month"},
+        {.date = "2026/01/30", .recurrence = "Month"},
+        {.date = "2026/01/29", .recurrence = ""},
+        {.date = "2026/10/15", .recurrence = "Month", .sameDate = "False", .number = "Second"},
+        {.date = "2026/01/05", .recurrence = "Month", .sameDate = "False", .number = "Last"},
+        {.date = "2026/10/01",
+         .recurrence = "Month",
+         .sameDate = "False",
+         .number = "Fourth",
+         .day = "Monday"},
+        {.date = "2026/10/01",
+         .recurrence = "Month",
+         .sameDate = "False",
+         .number = "Last",
+         .day = "Thursday"},
+        {.date = "2026/10/01",
+         .recurrence = "Month",
+         .sameDate = "False",
+         .number = "Fifth",
+         .day = "Thursday"},
+        {.date = "2024/02/29", .recurrence = "Year"},
+        {.date = "2026/11/26",
+         .recurrence = "Year",
+         .sameDate = "False",
+         .number = "Fourth",
+         .day = "Thursday"},
+        {.date = "soon", .recurrence = "Day", .daily = "TTTTTTT"},
+        {.date = "2026/03/10",
+         .recurrence = "Month",
+         .end = "True",
+         .endDate = "never"},
+    };
+    Store s;
+    for (const Event& e : events)
+        Add(s, e);
+    for (int k = 1; k <= s.EventID.count(); ++k) {
+        const EventSeries series = ReadEventSeries(s, k);
+        for (QDate d(2026, 1, 1); d <= QDate(2028, 12, 31); d = d.addDays(1))
+            ASSERT_EQ(SeriesOccursOn(series, d), EventOccursOnDate(s, d, k))
+                << "event " << k << " on " << d.toString(Qt::ISODate).toStdString();
+    }
+}

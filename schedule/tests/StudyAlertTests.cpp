@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/testsupport/TestSupport.h"
+#include "schedule/StudyAlert.h"
+#include "schedule/tests/FakeMainView.h"
+#include "schedule/tests/ScheduleRecords.h"
+
+using namespace schedtest;
+
+namespace {
+
+// The test clock stands at Tuesday 10 March 2026, 09:30.
+const QDate kToday(2026, 3, 10);
+
+struct Work {
+    int offset;  // due day, from today
+    QString timeLeft;
+    QString done = "False";
+    QString desc = "Essay";
+};
+
+struct Study {
+    int offset;  // start day, from today
+    QString time;
+    QString duration;
+    QString recurrence = "None";
+    QString daily = "FFFFFFF";
+    QString exceptions = "";
+    QString type = "Study Time";
+    QString desc = "Study";
+};
+
+struct AlertCase {
+    const char* name;
+    std::vector<Work> work;
+    std::vector<Study> study;
+    std::array<bool, 4> visible;  // Study Time Alert, Due Tomorrow, Due Today, Late
+    // The three texts, or null when they stay as they were.
+    const char* due = nullptr;
+    const char* amount = nullptr;
+    const char* when = nullptr;
+};
+
+Store MakeStore(const std::vector<Work>& work, const std::vector<Study>& study) {
+    Store s;
+    for (const Work& w : work)
+        Add(s, Assignment{.due = DateText(kToday, w.offset),
+                          .done = w.done,
+                          .timeLeft = w.timeLeft,
+                          .desc = w.desc});
+    for (const Study& e : study)
+        Add(s, Event{.date = DateText(kToday, e.offset),
+                     .recurrence = e.recurrence,
+                     .daily = e.daily,
+                     .exceptions = e.exceptions,
+                     .type = e.type,
+                     .desc = e.desc,
+                     .time = e.time,
+                     .duration = e.duration});
+    return s;
+}
+
+}  // namespace
+
+TEST(StudyAlert, ButtonsAndTextsForEachRule) {
+    const AlertCase cases[] = {
+        {"nothing open", {}, {}, {false, false, false, false}},
+        {"done work never counts",
+         {{0, "02 : 00", "True"}, {-3, "01 : 00", "True"}},
+         {},
+         {false, false, false, false}},
+        {"only overdue work: no plan, the late button",
+         {{-7, "01 : 00"}},
+         {},
+         {false, false, false, true}},
+        {"due today, late and tomorrow together; the description is not read",
+         {{0, "00 : 00", "False", "DELETED RECORD"}, {1, "00 : 00"}, {-7, "00 : 00"}},
+         {},
+         {false, true, true, true}},
+        {"rule 1: today's work needs today's study",
+         {{0, "01 : 00"}},
+         {{0, "6:00 PM", "15 Minutes"}},
+         {true, false, true, false},
+         "today",
+         "45 minutes",
+         "today"},
+        {"rule 2: tomorrow's work needs today's study",
+         {{1, "01 : 30"}},
+         {{0, "6:00 PM", "1 Hour"}},
+         {true, true, false, false},
+         "tomorrow",
+         "30 minutes",
+         "today"},
+        {"covered by study later today",
+         {{1, "01 : 00"}},
+         {{0, "6:00 PM", "1 Hour"}},
+         {false, true, false, false}},
+        {"rule 3: the due day's own study does not count for it",
+         {{2, "02 : 00"}},
+         {{1, "3:00 PM", "1 Hour"}, {2, "8:00 AM", "500 Minutes"}},
+         {true, false, false, false},
+         "Thursday, Mar 12",
+         "1 hour",
+         "before then"},
+        {"rule 3 covered by the days before",
+         {{2, "02 : 00"}},
+         {{1, "3:00 PM", "2 Hours"}},
+         {false, false, false, false}},
+        {"today's study that ended before now does not count",
+         {{0, "01 : 00"}},
+         {{0, "8:00 AM", "1 Hour"}},
+         {true, false, true, false},
+         "today",
+         "1 hour",
+         "today"},
+        {"one ending at the present minute still counts",
+         {{0, "00 : 30"}},
+         {{0, "9:00 AM", "30 Minutes"}},
+         {false, false, true, false}},
+        {"one started but not ended counts in full",
+         {{0, "01 : 00"}},
+         {{0, "9:00 AM", "1 Hour"}},
+         {false, false, true, false}},
+        {"one ending after midnight counts",
+         {{0, "03 : 00"}},
+         {{0, "11:00 PM", "3 Hours"}},
+         {false, false, true, false}},
+        {"only \"Study Time\" events that are not deleted count",
+         {{1, "01 : 00"}},
+         {{0, "6:00 PM", "1 Hour", "None", "FFFFFFF", "", "Study"},
+          {0, "7:00 PM", "1 Hour", "None", "FFFFFFF", "", "Study Time", "DELETED RECORD"}},
+         {true, true, false, false},
+         "tomorrow",
+         "1 hour",
+         "today"},
+        {"a daily series counts on each day, not on its exception dates",
+         {{3, "01 : 30"}},
+         {{0, "8:00 PM", "30 Minutes", "Day", "TTTTTTT", "2026/03/11"}},
+         {true, false, false, false},
+         "Friday, Mar 13",
+         "30 minutes",
+         "before then"},
+        {"the same series without the exception covers it",
+         {{3, "01 : 30"}},
+         {{0, "8:00 PM", "30 Minutes", "Day", "TTTTTTT"}},
+         {false, false, false, false}},
+    };
+    for (const AlertCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Store s = MakeStore(c.work, c.study);
+        FakeMainView view;
+        view.alertVisible = {true, true, true, true};
+        view.setAlertTexts("old due", "old amount", "old when");
+        UpdateAlertButtons(s, view);
+        EXPECT_EQ(view.alertVisible, c.visible);
+        EXPECT_EQ(view.alertDue, c.due ? c.due : "old due");
+        EXPECT_EQ(view.alertAmount, c.amount ? c.amount : "old amount");
+        EXPECT_EQ(view.alertWhen, c.when ? c.when : "old when");
+    }
+}
+
+TEST(StudyAlert, PlanRunsFromTodayToTheLastOpenDueDate) {
+    Store s = MakeStore({{2, "00 : 45"}, {2, "01 : 00"}, {0, "00 : 10"}, {5, "00 : 05", "True"}},
+                        {{0, "6:00 PM", "20 Minutes"}, {1, "6:00 PM", "1.5 Hours"}});
+    FakeMainView view;
+    const StudyPlan plan = UpdateAlertButtons(s, view);
+    EXPECT_EQ(plan.StudyDays, QList<QDate>({kToday, kToday.addDays(1), kToday.addDays(2)}));
+    EXPECT_EQ(plan.StudyRequired, QList<int>({10, 0, 105}));
+    EXPECT_EQ(plan.StudyScheduled, QList<int>({20, 90, 0}));
+    // Nothing open from today on: the plan stays empty.
+    EXPECT_TRUE(UpdateAlertButtons(MakeStore({{-1, "01 : 00"}}, {}), view).StudyDays.isEmpty());
+}
+
+TEST(StudyAlert, DurationsAndRoundingAtEachAddition) {
+    const struct {
+        const char* text;
+        double minutes;
+    } durations[] = {{"1 Hour", 60},    {"1.5 Hours", 90}, {"45 Minutes", 45},
+                     {"2 hours", 2},    {"3 Days", 3},     {"19.8 Minutes", 19.8},
+                     {"lots Hours", 0}, {"90", 90},        {"", 0}};
+    for (const auto& d : durations)
+        EXPECT_DOUBLE_EQ(StudyDurationMinutes(d.text), d.minutes) << d.text;
+
+    // 2.5 + 2.5 rounds to 2 and then 4.5 to 4 (halves to even), not 5; 19.8 is kept as 20.
+    const Store s = MakeStore({{1, "00 : 01"}}, {{0, "6:00 PM", "2.5 Minutes"},
+                                                 {0, "7:00 PM", "2.5 Minutes"},
+                                                 {1, "7:00 PM", "19.8 Minutes"}});
+    FakeMainView view;
+    EXPECT_EQ(UpdateAlertButtons(s, view).StudyScheduled, QList<int>({4, 20}));
+}
+
+TEST(StudyAlert, AmountInWords) {
+    const struct {
+        int minutes;
+        const char* text;
+    } amounts[] = {{1, "1 minute"},
+                   {45, "45 minutes"},
+                   {60, "1 hour"},
+                   {120, "2 hours"},
+                   {61, "1 hour and 1 minute"},
+                   {200, "3 hours and 20 minutes"},
+                   {59990, "999 hours and 50 minutes"}};
+    for (const auto& a : amounts)
+        EXPECT_EQ(StudyAmountText(a.minutes), a.text) << a.minutes;
+}
+
+// Plan entries, offsets and the plan's length are whole ints: a due date further away
+// than 32767 days, or more than 32767 minutes due on one day, are planned like any other.
+TEST(StudyAlert, LongPlansAndLargeDaysDoNotOverflow) {
+    std::vector<Work> heavy(10, Work{0, "99 : 59"});
+    FakeMainView view;
+    UpdateAlertButtons(MakeStore(heavy, {}), view);
+    EXPECT_EQ(view.alertAmount, "999 hours and 50 minutes");
+
+    // A due date in the year 9999 with a study series every day: millions of plan days,
+    // each event read once; the last day's study time is never used.
+    Store far = MakeStore({{0, "00 : 00"}}, {{1, "8:00 PM", "1 Hour", "Day", "TTTTTTT"}});
+    Add(far, Assignment{.due = "9999/12/31", .timeLeft = "02 : 00"});
+    const StudyPlan plan = UpdateAlertButtons(far, view);
+    const int days = int(kToday.daysTo(QDate(9999, 12, 31))) + 1;
+    ASSERT_EQ(plan.StudyDays.size(), days);
+    EXPECT_GT(days, 32767);
+    EXPECT_EQ(plan.StudyDays.back(), QDate(9999, 12, 31));
+    EXPECT_EQ(plan.StudyRequired.back(), 120);
+    EXPECT_EQ(plan.StudyScheduled.back(), 60);
+    EXPECT_EQ(plan.StudyScheduled.front(), 0);
+    EXPECT_FALSE(view.alertVisible[0]);
+}
