@@ -14,8 +14,12 @@ namespace {
 // The calendar of March 2026: cell 0 is Sunday 22 February, cell 41 Saturday 4 April.
 const QDate kFirstCell(2026, 2, 22);
 
-int Cell(int month, int day) { return int(kFirstCell.daysTo(QDate(2026, month, day))); }
-QString On(int month, int day) { return DateText(QDate(2026, month, day)); }
+int Cell(int month, int day) {
+    return int(kFirstCell.daysTo(QDate(2026, month, day)));
+}
+QString On(int month, int day) {
+    return DateText(QDate(2026, month, day));
+}
 
 QList<int> Marked(const DayMarks& m) {
     QList<int> cells;
@@ -81,9 +85,9 @@ TEST(DayMarks, CalendarModeCountsEveryKindWhateverTheFilter) {
     EXPECT_EQ(Nonzero(m.CellEventCount),
               QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 16), Cell(3, 16),
                           Cell(3, 23), Cell(3, 30)}));
-    EXPECT_EQ(Marked(m), QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 10),
-                                     Cell(3, 11), Cell(3, 12), Cell(3, 15), Cell(3, 16),
-                                     Cell(3, 23), Cell(3, 30)}));
+    EXPECT_EQ(Marked(m),
+              QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 10), Cell(3, 11),
+                          Cell(3, 12), Cell(3, 15), Cell(3, 16), Cell(3, 23), Cell(3, 30)}));
     EXPECT_EQ(m.CalMarkedBackColor, TintNeutral);
 }
 
@@ -131,14 +135,14 @@ TEST(DayMarks, OutsideCalendarModeAMarkerClearsOnlyItsOwnCounts) {
         view.setMode(c.mode);
         DayMarks m;
         m.CellMarked.fill(true);
-        for (auto counts : {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft,
-                            &DayMarks::CellEventCount, &DayMarks::CellTasksDone,
-                            &DayMarks::CellTasksLeft})
+        for (auto counts :
+             {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft, &DayMarks::CellEventCount,
+              &DayMarks::CellTasksDone, &DayMarks::CellTasksLeft})
             (m.*counts).fill(7);
         MarkCalendarDays(s, view, {}, m, kFirstCell);
-        for (auto counts : {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft,
-                            &DayMarks::CellEventCount, &DayMarks::CellTasksDone,
-                            &DayMarks::CellTasksLeft}) {
+        for (auto counts :
+             {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft, &DayMarks::CellEventCount,
+              &DayMarks::CellTasksDone, &DayMarks::CellTasksLeft}) {
             const bool own = counts == c.cleared[0] || counts == c.cleared[1];
             EXPECT_EQ((m.*counts)[Cell(3, 12)], own ? 0 : 7) << int(c.mode);
         }
@@ -280,10 +284,7 @@ TEST(EventSeriesRule, DecidesEveryDayAsTheRecurrenceRule) {
          .number = "Fourth",
          .day = "Thursday"},
         {.date = "soon", .recurrence = "Day", .daily = "TTTTTTT"},
-        {.date = "2026/03/10",
-         .recurrence = "Month",
-         .end = "True",
-         .endDate = "never"},
+        {.date = "2026/03/10", .recurrence = "Month", .end = "True", .endDate = "never"},
     };
     Store s;
     for (const Event& e : events)
