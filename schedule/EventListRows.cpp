@@ -1,5 +1,7 @@
 #include "schedule/EventListRows.h"
 
+#include <algorithm>
+
 #include "platform/Units.h"
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
@@ -13,29 +15,6 @@ QDate EventListRangeEnd(const QString& rangeText, const QDate& day) {
     if (rangeText == QLatin1String("Month")) return day.addMonths(1);
     return DateAddMulti(day, 1, 0, -1);
 }
-
-namespace {
-
-// The monthly or yearly pattern of event i; false for any other recurrence text.
-bool RangeStepRule(const Store& s, int i, StepRule& rule) {
-    const QString recurrence = s.EventRecurrence.value(i);
-    if (recurrence != QLatin1String("Month") && recurrence != QLatin1String("Year")) return false;
-    rule.yearly = recurrence == QLatin1String("Year");
-    rule.number = s.EventRepeatNumber.value(i);
-    const QString repeatDay = s.EventRepeatDay.value(i);
-    if (FlagReadsTrue(s.EventSameDate.value(i))) {
-        rule.kind = StepKind::ShiftStart;
-    } else if (repeatDay == QLatin1String("Day")) {
-        // "First" to "Fourth" (or any other word) keep the start's day number.
-        rule.kind = rule.number == QLatin1String("Last") ? StepKind::LastDay : StepKind::ShiftStart;
-    } else {
-        rule.kind = StepKind::OrdinalWeekday;
-        rule.weekday = RepeatDayWeekday(repeatDay);
-    }
-    return true;
-}
-
-}  // namespace
 
 QList<QDate> EventRangeOccurrences(const Store& s, int i, const QDate& from, const QDate& to) {
     QList<QDate> found;
@@ -59,22 +38,12 @@ QList<QDate> EventRangeOccurrences(const Store& s, int i, const QDate& from, con
         if (windowStart <= start && start <= windowEnd &&
             DailyLetterIs(letters, start, QLatin1Char('F')))
             found.append(start);
-        for (int k = 0; k <= 6; ++k) {
-            const QDate first = windowStart.addDays(k);
-            if (!DailyLetterIs(letters, first, QLatin1Char('T'))) continue;
-            for (QDate x = first; x <= windowEnd; x = x.addDays(7))
-                found.append(x);
-        }
+        AppendWeekdayRuns(letters, windowStart, windowEnd, found);
         return found;
     }
-
     StepRule rule;
-    if (!RangeStepRule(s, i, rule)) return found;
-    for (int c = 0;; ++c) {
-        const QDate x = StepDate(start, rule, c);
-        if (!x.isValid() || x > windowEnd) break;
-        if (x >= windowStart) found.append(x);
-    }
+    if (SeriesStepRule(s, i, FlagReadsTrue(s.EventSameDate.value(i)), rule))
+        AppendStepDates(start, rule, windowStart, windowEnd, found);
     return found;
 }
 

@@ -1,5 +1,7 @@
 // The event rows of the Today's Reminders view: the occurrences whose reminder period (the
 // lead's days before them and the day itself) contains the view day.
+#include <algorithm>
+
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/Palette.h"
@@ -7,34 +9,6 @@
 #include "schedule/ReminderRows.h"
 #include "schedule/SeriesSteps.h"
 #include "store/Store.h"
-
-namespace {
-
-// The monthly or yearly pattern of the event, chosen by the first matching line of
-// (recurrence, same date, repeat day, repeat number); false when none matches.
-bool ReminderStepRule(const Store& s, int i, StepRule& rule) {
-    const QString recurrence = s.EventRecurrence.value(i);
-    if (recurrence != QLatin1String("Month") && recurrence != QLatin1String("Year")) return false;
-    rule.yearly = recurrence == QLatin1String("Year");
-    const QString sameDate = s.EventSameDate.value(i);
-    if (sameDate == QLatin1String("True")) {
-        rule.kind = StepKind::ShiftStart;
-        return true;
-    }
-    if (sameDate != QLatin1String("False")) return false;
-    const QString repeatDay = s.EventRepeatDay.value(i);
-    rule.number = s.EventRepeatNumber.value(i);
-    if (repeatDay == QLatin1String("Day")) {
-        // "First" to "Fourth" keep the start's own day number; only "Last" moves it.
-        rule.kind = rule.number == QLatin1String("Last") ? StepKind::LastDay : StepKind::ShiftStart;
-    } else {
-        rule.kind = StepKind::OrdinalWeekday;
-        rule.weekday = RepeatDayWeekday(repeatDay);
-    }
-    return true;
-}
-
-}  // namespace
 
 QList<QDate> EventReminderOccurrences(const Store& s, int i, const QDate& D) {
     QList<QDate> found;
@@ -64,22 +38,15 @@ QList<QDate> EventReminderOccurrences(const Store& s, int i, const QDate& D) {
         // The start is an occurrence even when its weekday is not chosen.
         if (withinLeadOfStart && DailyLetterIs(letters, start, QLatin1Char('F')))
             found.append(start);
-        for (int k = 0; k <= 6; ++k) {
-            const QDate first = from.addDays(k);
-            if (!DailyLetterIs(letters, first, QLatin1Char('T'))) continue;
-            for (QDate x = first; x <= bound; x = x.addDays(7))
-                found.append(x);
-        }
+        AppendWeekdayRuns(letters, from, bound, found);
         return found;
     }
-
+    // The same-date field must be "True" or "False"; any other text matches no pattern.
+    const QString sameDate = s.EventSameDate.value(i);
+    if (sameDate != QLatin1String("True") && sameDate != QLatin1String("False")) return found;
     StepRule rule;
-    if (!ReminderStepRule(s, i, rule)) return found;
-    for (int c = 0;; ++c) {
-        const QDate x = StepDate(start, rule, c);
-        if (!x.isValid() || x > bound) break;
-        if (x >= from) found.append(x);
-    }
+    if (SeriesStepRule(s, i, sameDate == QLatin1String("True"), rule))
+        AppendStepDates(start, rule, from, bound, found);
     return found;
 }
 

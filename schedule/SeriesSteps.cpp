@@ -2,6 +2,7 @@
 
 #include "platform/LocaleFormats.h"
 #include "schedule/Dates.h"
+#include "store/Store.h"
 
 int RepeatDayWeekday(const QString& repeatDay) {
     static const char* const names[] = {"Sunday",    "Monday",   "Tuesday",
@@ -9,6 +10,23 @@ int RepeatDayWeekday(const QString& repeatDay) {
     for (int w = 0; w < 6; ++w)
         if (repeatDay == QLatin1String(names[w])) return w + 1;
     return 7;
+}
+
+bool SeriesStepRule(const Store& s, int i, bool sameDate, StepRule& rule) {
+    const QString recurrence = s.EventRecurrence.value(i);
+    if (recurrence != QLatin1String("Month") && recurrence != QLatin1String("Year")) return false;
+    rule.yearly = recurrence == QLatin1String("Year");
+    rule.number = s.EventRepeatNumber.value(i);
+    const QString repeatDay = s.EventRepeatDay.value(i);
+    if (sameDate) {
+        rule.kind = StepKind::ShiftStart;
+    } else if (repeatDay == QLatin1String("Day")) {
+        rule.kind = rule.number == QLatin1String("Last") ? StepKind::LastDay : StepKind::ShiftStart;
+    } else {
+        rule.kind = StepKind::OrdinalWeekday;
+        rule.weekday = RepeatDayWeekday(repeatDay);
+    }
+    return true;
 }
 
 namespace {
@@ -54,4 +72,23 @@ QDate StepDate(const QDate& start, const StepRule& rule, int c) {
 bool DailyLetterIs(const QString& letters, const QDate& d, QChar letter) {
     const int position = d.dayOfWeek();  // Monday 1 .. Sunday 7
     return position <= letters.size() && letters.at(position - 1) == letter;
+}
+
+void AppendWeekdayRuns(const QString& letters, const QDate& from, const QDate& to,
+                       QList<QDate>& dates) {
+    for (int k = 0; k <= 6; ++k) {
+        const QDate first = from.addDays(k);
+        if (!DailyLetterIs(letters, first, QLatin1Char('T'))) continue;
+        for (QDate x = first; x <= to; x = x.addDays(7))
+            dates.append(x);
+    }
+}
+
+void AppendStepDates(const QDate& start, const StepRule& rule, const QDate& from, const QDate& to,
+                     QList<QDate>& dates) {
+    for (int c = 0;; ++c) {
+        const QDate x = StepDate(start, rule, c);
+        if (!x.isValid() || x > to) break;
+        if (x >= from) dates.append(x);
+    }
 }
