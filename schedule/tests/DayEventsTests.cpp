@@ -9,8 +9,6 @@ using namespace fixtures;
 
 namespace {
 
-const QDate kDay(2026, 3, 10);
-
 // One day's events of every kind the rows and totals tell apart. The current term is 2;
 // class 5 belongs to it, class 7 to term 1.
 struct DayEvents : ::testing::Test {
@@ -97,12 +95,11 @@ TEST_F(DayEvents, TotalsCountClassesOtherEventsAndStudyTime) {
     // the study events is another event, the malformed class types included.
     EXPECT_EQ(rows.ClassEventCount, 2);
     EXPECT_EQ(rows.OtherEventCount, 7);  // 1, 3, 4, 5, 6, 11, 12
-    const long long white = 16777215;
     EXPECT_EQ(view.boxes["TextBoxClasses"].text, "2");
     EXPECT_EQ(view.boxes["TextBoxOtherEvents"].text, "7");
     EXPECT_EQ(view.boxes["TextBoxSchedStudy"].text, "02:00");
     for (const char* box : {"TextBoxClasses", "TextBoxOtherEvents", "TextBoxSchedStudy"})
-        EXPECT_EQ(view.boxes[box].backColor, white) << box;
+        EXPECT_EQ(view.boxes[box].backColor, kWhite) << box;
 
     ShowDayEventTotals(store, view, rows, QDate(2026, 3, 12));
     EXPECT_EQ(rows.ClassEventCount, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders of store records for the schedule tests: each appends one record to every
 // column of its kind and fills the fields a test names.
+#include <QDate>
 #include <QString>
 
 #include "schedule/TypeTable.h"
@@ -8,6 +9,13 @@
 #include "store/Store.h"
 
 namespace fixtures {
+
+// The day most tests look at, and the back colours the totals write: white, and the
+// palette's green ("&HE2F7E1") and red ("&HE5E5FF") as colour numbers.
+inline const QDate kDay(2026, 3, 10);
+constexpr long long kWhite = 16777215;
+constexpr long long kGreen = 0xE2F7E1;
+constexpr long long kRed = 0xE5E5FF;
 
 // Appends an empty record of the kind; its position.
 inline int AppendRecord(Store& s, Kind kind) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/Units.h"
 #include "schedule/Tasks.h"
 #include "schedule/tests/FakeMainView.h"
 #include "schedule/tests/StoreFixtures.h"
@@ -8,11 +7,6 @@
 using namespace fixtures;
 
 namespace {
-
-const QDate kDay(2026, 3, 10);
-const long long kWhite = 16777215;
-const long long kGreen = platform::ColorTextValue("&HE2F7E1");
-const long long kRed = platform::ColorTextValue("&HE5E5FF");
 
 struct Tasks : ::testing::Test {
     Store store;
