@@ -28,4 +28,11 @@ public:
     // A text box of the main window, by its control name (such as "TextBoxTotalTasks"):
     // its text and its back colour as a colour number.
     virtual void setTextBox(const QString& name, const QString& text, long long backColor) = 0;
+
+    // The grid measures the day schedule layout (LayoutDaySchedule) reads, in twips: the
+    // internal width of picGrid, the width of its scroll bar VSGridScroll, and
+    // TimeColumnWidth, the hour-label column at the schedule's left.
+    virtual int gridScaleWidth() const = 0;
+    virtual int gridScrollBarWidth() const = 0;
+    virtual int timeColumnWidth() const = 0;
 };

@@ -30,4 +30,12 @@ public:
     void setTextBox(const QString& name, const QString& text, long long back) override {
         boxes[name] = {text, back};
     }
+
+    // Day schedule layout: the grid's measures in twips.
+    int gridWidth = 9000;
+    int scrollBarWidth = 255;
+    int timeColumn = 705;
+    int gridScaleWidth() const override { return gridWidth; }
+    int gridScrollBarWidth() const override { return scrollBarWidth; }
+    int timeColumnWidth() const override { return timeColumn; }
 };
