@@ -169,6 +169,10 @@ TEST(Recurrence, ExceptionsMarkersAndUnreadableFields) {
     badEnd.end = "True";
     badEnd.endDate = "never";
     EXPECT_EQ(Occurrences(badEnd, from, to).size(), 7);
+    // An invalid day is no day of any event, the start date included.
+    Store s;
+    const int k = AddEvent(s, {.date = "2026/03/01"});
+    EXPECT_FALSE(EventOccursOnDate(s, QDate(), k));
 }
 
 TEST(Recurrence, OrdinalWordsOverDaysAndWeekdays) {
