@@ -1,0 +1,5 @@
+#include "store/LegacyImport.h"
+
+#include "store/Store.h"
+
+void ConvertLegacyData(Store&) {}
