@@ -241,69 +241,77 @@ private:
         SaveAssignments(s_);
     }
 
-    void convertEvents(const QString& name) {
+    // Appends one event or task from record n; false when the record cannot be taken.
+    using RecordConverter = bool (Importer::*)(const LegacyRecordFile&, int, const QString&);
+
+    // Reads a file of tasks or events: records marked deleted are left out on purpose, a
+    // record that cannot be taken is skipped. False when the file cannot be read.
+    bool convertLiveRecords(const QString& name, int length, LegacyField descField,
+                            RecordConverter convert) {
         LegacyRecordFile file;
-        if (!open(file, name, kEventsLength)) return;
+        if (!open(file, name, length)) return false;
         for (int n = 1; n <= file.count(); ++n) {
-            const QString desc = file.field(n, kEventDesc);
+            const QString desc = file.field(n, descField);
             if (desc == kDeletedRecord) continue;
-            int id = 0;
-            const QString date = LegacyDateText(file.field(n, kEventDate));
-            const QDate d = ReadDateText(date);
-            if (!ReadLegacyId(file.field(n, kEventId), id) || !d.isValid()) {
-                skipped(name);
-                continue;
-            }
-            const QString day = FormatStoredDate(d);
-            const QString time = file.field(n, kEventTime);
-            append(s_, Kind::Event,
-                   {file.field(n, kEventId),
-                    date,
-                    time == QLatin1String("None") ? kNineAm : time.toUpper(),
-                    QStringLiteral("1 Hour"),
-                    desc,
-                    file.field(n, kEventType),
-                    file.field(n, kEventRecurrence),
-                    QString(),
-                    QString(),
-                    file.field(n, kEventSameDate),
-                    file.field(n, kEventRepeatNumber),
-                    file.field(n, kEventRepeatDay),
-                    file.field(n, kEventRepeatDaily),
-                    file.field(n, kEventEnd),
-                    LegacyDateText(file.field(n, kEventEndDate)),
-                    kFalse,
-                    QStringLiteral("30 Minutes"),
-                    day + kNineAmAlarm,
-                    kFalse,
-                    day,
-                    day,
-                    day + kNineAmAlarm,
-                    file.field(n, kEventNotes)});
+            if (!(this->*convert)(file, n, desc)) skipped(name);
         }
-        SaveEvents(s_);
+        return true;
+    }
+
+    bool appendEvent(const LegacyRecordFile& file, int n, const QString& desc) {
+        int id = 0;
+        const QString date = LegacyDateText(file.field(n, kEventDate));
+        const QDate d = ReadDateText(date);
+        if (!ReadLegacyId(file.field(n, kEventId), id) || !d.isValid()) return false;
+        const QString day = FormatStoredDate(d);
+        const QString time = file.field(n, kEventTime);
+        append(s_, Kind::Event,
+               {file.field(n, kEventId),
+                date,
+                time == QLatin1String("None") ? kNineAm : time.toUpper(),
+                QStringLiteral("1 Hour"),
+                desc,
+                file.field(n, kEventType),
+                file.field(n, kEventRecurrence),
+                QString(),
+                QString(),
+                file.field(n, kEventSameDate),
+                file.field(n, kEventRepeatNumber),
+                file.field(n, kEventRepeatDay),
+                file.field(n, kEventRepeatDaily),
+                file.field(n, kEventEnd),
+                LegacyDateText(file.field(n, kEventEndDate)),
+                kFalse,
+                QStringLiteral("30 Minutes"),
+                day + kNineAmAlarm,
+                kFalse,
+                day,
+                day,
+                day + kNineAmAlarm,
+                file.field(n, kEventNotes)});
+        return true;
+    }
+
+    bool appendTask(const LegacyRecordFile& file, int n, const QString& desc) {
+        int id = 0;
+        if (!ReadLegacyId(file.field(n, kTaskId), id)) return false;
+        const QString date = LegacyDateText(file.field(n, kTaskDate));
+        const QString done = file.field(n, kTaskDone);
+        append(s_, Kind::Task,
+               {file.field(n, kTaskId), date, desc, file.field(n, kTaskHasDate),
+                file.field(n, kTaskType), file.field(n, kTaskPriority),
+                done == kTrue ? QStringLiteral("100%") : QStringLiteral("0%"), done, kFalse, date,
+                kNineAm, date + kNineAmAlarm, kFalse, file.field(n, kTaskNotes)});
+        return true;
+    }
+
+    void convertEvents(const QString& name) {
+        if (convertLiveRecords(name, kEventsLength, kEventDesc, &Importer::appendEvent))
+            SaveEvents(s_);
     }
 
     void convertTasks(const QString& name) {
-        LegacyRecordFile file;
-        if (!open(file, name, kTasksLength)) return;
-        for (int n = 1; n <= file.count(); ++n) {
-            const QString desc = file.field(n, kTaskDesc);
-            if (desc == kDeletedRecord) continue;
-            int id = 0;
-            if (!ReadLegacyId(file.field(n, kTaskId), id)) {
-                skipped(name);
-                continue;
-            }
-            const QString date = LegacyDateText(file.field(n, kTaskDate));
-            const QString done = file.field(n, kTaskDone);
-            append(s_, Kind::Task,
-                   {file.field(n, kTaskId), date, desc, file.field(n, kTaskHasDate),
-                    file.field(n, kTaskType), file.field(n, kTaskPriority),
-                    done == kTrue ? QStringLiteral("100%") : QStringLiteral("0%"), done, kFalse,
-                    date, kNineAm, date + kNineAmAlarm, kFalse, file.field(n, kTaskNotes)});
-        }
-        SaveTasks(s_);
+        if (convertLiveRecords(name, kTasksLength, kTaskDesc, &Importer::appendTask)) SaveTasks(s_);
     }
 
     // One message at the end when anything of the older data was left behind.

@@ -371,11 +371,13 @@ TEST(DataFiles, ReadErrorShowsTheMessageAndLocksTheKindsSaves) {
     Store s = storetest::StoreOn(drive);
     const QByteArray damaged = KindFile(Kind::Task, {"<task>", "  <id>1</id>", "  <desc>x"});
     WriteBytes(DataFile(s, "tasks.xml"), damaged);
+    s.TasksSaved = true;  // as after an earlier save in the run
     {
         testsupport::MessageRecorder rec;
         LoadTasks(s);
         ExpectFileError(rec, "tasks.xml", "reading");
     }
+    EXPECT_FALSE(s.TasksSaved);
     EXPECT_EQ(s.TaskID.values(), QStringList({"1"}));
 
     // A save of the partly read tasks would overwrite the file: it is refused, and the

@@ -133,63 +133,32 @@ void WriteOlderFolder(const QString& data) {
             Task("33", "DELETED RECORD", "True", "2004-09-01", "None", "Low", "False", ""));
 }
 
+// An imported assignment: the older fields with the constants of the import.
 QStringList AssignmentLines(const QString& id, const QString& cls, const QString& date,
                             const QString& desc, const QString& type, const QString& est,
                             const QString& left, const QString& percent, const QString& done,
-                            const QStringList& notes) {
-    QStringList l{"<assignment>",
-                  "  <id>" + id + "</id>",
-                  "  <class>" + cls + "</class>",
-                  "  <date>" + date + "</date>",
-                  "  <desc>" + desc + "</desc>",
-                  "  <type>" + type + "</type>",
-                  "  <priority>False</priority>",
-                  "  <est_time>" + est + "</est_time>",
-                  "  <time_left>" + left + "</time_left>",
-                  "  <percent_complete>" + percent + "</percent_complete>",
-                  "  <done>" + done + "</done>",
-                  "  <score></score>",
-                  "  <total></total>",
-                  "  <grade></grade>",
-                  "  <reminder>False</reminder>",
-                  "  <reminderdate>" + date + "</reminderdate>",
-                  "  <remindertime>09:00 AM</remindertime>",
-                  "  <reminderalarm>" + date + " 09:00:00</reminderalarm>",
-                  "  <reminderlist>False</reminderlist>"};
-    QStringList n = notes.isEmpty() ? QStringList{""} : notes;
-    n.first().prepend("  <notes>");
-    n.last().append("</notes>");
-    return l + n + QStringList{"</assignment>"};
+                            const QString& notes) {
+    return storetest::RecordLines(
+        Kind::Assignment, {id, cls, date, desc, type, "False", est, left, percent, done, "", "", "",
+                           "False", date, "09:00 AM", date + " 09:00:00", "False", notes});
 }
 
+// An imported event of the fixture (type "Class", daily, first day).
 QStringList EventLines(const QString& id, const QString& date, const QString& time,
                        const QString& desc, const QString& end, const QString& endDate,
                        const QString& notes) {
-    return {"<event>",
-            "  <id>" + id + "</id>",
-            "  <date>" + date + "</date>",
-            "  <time>" + time + "</time>",
-            "  <duration>1 Hour</duration>",
-            "  <desc>" + desc + "</desc>",
-            "  <type>Class</type>",
-            "  <recurrence>Day</recurrence>",
-            "  <exceptions></exceptions>",
-            "  <parent_id></parent_id>",
-            "  <same_date>False</same_date>",
-            "  <repeat_number>First</repeat_number>",
-            "  <repeat_day>Day</repeat_day>",
-            "  <repeat_daily>TFTFTFF</repeat_daily>",
-            "  <end>" + end + "</end>",
-            "  <end_date>" + endDate + "</end_date>",
-            "  <reminder>False</reminder>",
-            "  <reminder_time>30 Minutes</reminder_time>",
-            "  <reminder_alarm>" + date + " 09:00:00</reminder_alarm>",
-            "  <reminder_list>False</reminder_list>",
-            "  <reminder_currentday>" + date + "</reminder_currentday>",
-            "  <reminder_nextday>" + date + "</reminder_nextday>",
-            "  <reminder_nextalarm>" + date + " 09:00:00</reminder_nextalarm>",
-            "  <notes>" + notes + "</notes>",
-            "</event>"};
+    return storetest::RecordLines(Kind::Event, {id,           date,
+                                                time,         "1 Hour",
+                                                desc,         "Class",
+                                                "Day",        "",
+                                                "",           "False",
+                                                "First",      "Day",
+                                                "TFTFTFF",    end,
+                                                endDate,      "False",
+                                                "30 Minutes", date + " 09:00:00",
+                                                "False",      date,
+                                                date,         date + " 09:00:00",
+                                                notes});
 }
 
 QStringList DataFilesIn(const QString& folder) {
@@ -204,45 +173,34 @@ TEST(LegacyImport, ConvertsEveryOlderFileByteForByte) {
     WriteOlderFolder(s.DataPath);
     ConvertLegacyData(s);  // a clean import shows nothing
 
-    EXPECT_EQ(ReadBytes(DataFile(s, "terms.xml")),
-              KindFile(Kind::Term,
-                       {"<term>", "  <id>007</id>", "  <name>Fall 2004</name>",
-                        "  <start>2004/09/07</start>", "  <end>2004/12/17</end>", "</term>",
-                        "<term>", "  <id>8</id>", "  <name>DELETED RECORD</name>",
-                        "  <start>2005/01/10</start>", "  <end>2005/05/20</end>", "</term>"}));
-    QStringList classes;
-    const struct {
-        const char* id;
-        const char* term;
-        const char* name;
-        QStringList notes;
-    } expectedClasses[] = {{"1", "7", "Biology", {"Lab caf\u00E9", "Room 4"}},
-                           {"2", "007", "DELETED RECORD", {""}},
-                           {"3", "8", "Chemistry", {""}}};
-    for (const auto& c : expectedClasses) {
-        QStringList notes = c.notes;
-        notes.first().prepend("  <notes>");
-        notes.last().append("</notes>");
-        classes << "<class>" << QString("  <id>%1</id>").arg(c.id)
-                << QString("  <term>%1</term>").arg(c.term)
-                << QString("  <name>%1</name>").arg(c.name) << "  <credits>1</credits>"
-                << "  <forecolor>0</forecolor>"
-                << "  <backcolor>16777215</backcolor>" << notes << "</class>";
-    }
-    EXPECT_EQ(ReadBytes(DataFile(s, "classes.xml")), KindFile(Kind::Class, classes));
+    using storetest::RecordLines;
+    EXPECT_EQ(
+        ReadBytes(DataFile(s, "terms.xml")),
+        KindFile(Kind::Term,
+                 RecordLines(Kind::Term, {"007", "Fall 2004", "2004/09/07", "2004/12/17"}) +
+                     RecordLines(Kind::Term, {"8", "DELETED RECORD", "2005/01/10", "2005/05/20"})));
+    // Credits 1, black on white, for every class.
+    EXPECT_EQ(
+        ReadBytes(DataFile(s, "classes.xml")),
+        KindFile(
+            Kind::Class,
+            RecordLines(Kind::Class,
+                        {"1", "7", "Biology", "1", "0", "16777215", "Lab caf\u00E9\r\nRoom 4"}) +
+                RecordLines(Kind::Class, {"2", "007", "DELETED RECORD", "1", "0", "16777215", ""}) +
+                RecordLines(Kind::Class, {"3", "8", "Chemistry", "1", "0", "16777215", ""})));
     EXPECT_TRUE(ReadBytes(DataFile(s, "classes.xml")).contains("Lab caf\xE9\r\nRoom 4"));
 
     EXPECT_EQ(
         ReadBytes(DataFile(s, "assignments_7.xml")),
         KindFile(Kind::Assignment,
                  AssignmentLines("11", "1", "2004/10/01", "Cell quiz", "Test", "01 : 30", "00 : 00",
-                                 "100%", "True", {"Second note", "line two"}) +
+                                 "100%", "True", "Second note\r\nline two") +
                      AssignmentLines("12", "01", "2004/10/05", "Chapter 2", "Reading", "00 : 45",
-                                     "00 : 45", "0%", "true", {"Read pages 10-20"})));
+                                     "00 : 45", "0%", "true", "Read pages 10-20")));
     EXPECT_EQ(
         ReadBytes(DataFile(s, "assignments_8.xml")),
         KindFile(Kind::Assignment, AssignmentLines("15", "3", "2005/02/01", "Model", "Project",
-                                                   "10 : 00", "10 : 00", "0%", "False", {})));
+                                                   "10 : 00", "10 : 00", "0%", "False", "")));
 
     EXPECT_EQ(ReadBytes(DataFile(s, "events.xml")),
               KindFile(Kind::Event,
@@ -251,38 +209,15 @@ TEST(LegacyImport, ConvertsEveryOlderFileByteForByte) {
                            EventLines("22", "2004/09/15", "3:30 PM", "Dentist", "False", "", "")));
 
     EXPECT_EQ(ReadBytes(DataFile(s, "tasks.xml")),
-              KindFile(Kind::Task, {"<task>",
-                                    "  <id>31</id>",
-                                    "  <date>2004/09/10</date>",
-                                    "  <desc>Buy binder</desc>",
-                                    "  <date_exists>True</date_exists>",
-                                    "  <type>Shopping</type>",
-                                    "  <priority>High</priority>",
-                                    "  <percent_complete>100%</percent_complete>",
-                                    "  <done>True</done>",
-                                    "  <reminder>False</reminder>",
-                                    "  <reminder_date>2004/09/10</reminder_date>",
-                                    "  <reminder_time>09:00 AM</reminder_time>",
-                                    "  <reminder_alarm>2004/09/10 09:00:00</reminder_alarm>",
-                                    "  <reminder_list>False</reminder_list>",
-                                    "  <notes>Blue one</notes>",
-                                    "</task>",
-                                    "<task>",
-                                    "  <id>32</id>",
-                                    "  <date>2004/09/01</date>",
-                                    "  <desc>Call home</desc>",
-                                    "  <date_exists>False</date_exists>",
-                                    "  <type>None</type>",
-                                    "  <priority>Low</priority>",
-                                    "  <percent_complete>0%</percent_complete>",
-                                    "  <done>False</done>",
-                                    "  <reminder>False</reminder>",
-                                    "  <reminder_date>2004/09/01</reminder_date>",
-                                    "  <reminder_time>09:00 AM</reminder_time>",
-                                    "  <reminder_alarm>2004/09/01 09:00:00</reminder_alarm>",
-                                    "  <reminder_list>False</reminder_list>",
-                                    "  <notes></notes>",
-                                    "</task>"}));
+              KindFile(Kind::Task,
+                       storetest::RecordLines(
+                           Kind::Task, {"31", "2004/09/10", "Buy binder", "True", "Shopping",
+                                        "High", "100%", "True", "False", "2004/09/10", "09:00 AM",
+                                        "2004/09/10 09:00:00", "False", "Blue one"}) +
+                           storetest::RecordLines(
+                               Kind::Task, {"32", "2004/09/01", "Call home", "False", "None", "Low",
+                                            "0%", "False", "False", "2004/09/01", "09:00 AM",
+                                            "2004/09/01 09:00:00", "False", ""})));
 
     // The end state: columns empty, the last term current, every written file saved.
     for (Kind k : AllKinds())

@@ -37,6 +37,17 @@ QByteArray KindFile(Kind kind, const QStringList& body) {
     return FileBytes(lines);
 }
 
+QStringList RecordLines(Kind kind, const QStringList& values) {
+    const KindTable& t = KindTableFor(kind);
+    EXPECT_EQ(size_t(values.size()), t.fields.size());
+    QStringList lines{QString("<%1>").arg(t.record)};
+    for (size_t i = 0; i < t.fields.size(); ++i)
+        lines << QString("  <%1>").arg(t.fields[i].tag) + values.value(qsizetype(i)) +
+                     QString("</%1>").arg(t.fields[i].tag);
+    lines << QString("</%1>").arg(t.record);
+    return lines;
+}
+
 Store StoreOn(const testsupport::TempDrive& drive) {
     Store s;
     s.DocumentPath = drive.documents() + "/Tarrowquill";

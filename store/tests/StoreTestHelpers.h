@@ -24,6 +24,10 @@ QByteArray FileBytes(const QStringList& lines);
 // The header, root start tag, the given lines and the root end tag of a kind.
 QByteArray KindFile(Kind kind, const QStringList& body);
 
+// The lines of one record in a data file: its start tag, "  <tag>value</tag>" for each
+// value in the kind's field order, its end tag.
+QStringList RecordLines(Kind kind, const QStringList& values);
+
 // A store whose folders are those of the drive (the folders are created).
 Store StoreOn(const testsupport::TempDrive& drive);
 
