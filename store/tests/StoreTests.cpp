@@ -7,8 +7,7 @@
 namespace {
 
 void AddTask(Store& s, const QString& id, const QString& desc) {
-    for (StoreColumn* c : s.columns(Kind::Task))
-        c->append(QString());
+    for (StoreColumn* c : s.columns(Kind::Task)) c->append(QString());
     const int p = s.count(Kind::Task);
     s.TaskID.replace(p, id);
     s.TaskDesc.replace(p, desc);
@@ -38,8 +37,7 @@ TEST(StoreColumn, PositionsAreNumberedFromOne) {
 
 TEST(StoreColumn, ReplaceKeepsThePosition) {
     StoreColumn c;
-    for (const char* v : {"1", "2", "3"})
-        c.append(v);
+    for (const char* v : {"1", "2", "3"}) c.append(v);
     c.replace(3, "three");
     c.replace(1, "one");
     EXPECT_EQ(c.values(), QStringList({"one", "2", "three"}));
@@ -54,8 +52,7 @@ TEST(Store, DeletingShiftsLaterRecordsInEveryColumnOfTheKind) {
     AddTask(s, "3", "third");
     s.removeRecord(Kind::Task, 1);
     EXPECT_EQ(s.count(Kind::Task), 2);
-    for (const StoreColumn* c : s.columns(Kind::Task))
-        EXPECT_EQ(c->count(), 2);
+    for (const StoreColumn* c : s.columns(Kind::Task)) EXPECT_EQ(c->count(), 2);
     EXPECT_EQ(s.TaskID.values(), QStringList({"2", "3"}));
     EXPECT_EQ(s.TaskDesc.values(), QStringList({"second", "third"}));
     s.emptyKind(Kind::Task);
