@@ -29,7 +29,14 @@ public:
     // its text and its back colour as a colour number.
     virtual void setTextBox(const QString& name, const QString& text, long long backColor) = 0;
 
-    // --- Study-time alert (UpdateAlertButtons) ---
+    // The grid measures the day schedule layout (LayoutDaySchedule) reads, in twips: the
+    // internal width of picGrid, the width of its scroll bar VSGridScroll, and
+    // TimeColumnWidth, the hour-label column at the schedule's left.
+    virtual int gridScaleWidth() const = 0;
+    virtual int gridScrollBarWidth() const = 0;
+    virtual int timeColumnWidth() const = 0;
+
+    // The study-time alert (UpdateAlertButtons).
     // Shows or hides ButtonAlert(index): 0 "Study Time Alert", 1 "Homework Due Tomorrow",
     // 2 "Homework Due Today", 3 "Late Assignment".
     virtual void setAlertButtonVisible(int index, bool visible) = 0;

@@ -31,6 +31,7 @@ bool OrdinalRuleMatches(const QString& number, const QString& repeatDay, const Q
 }
 
 bool EventOccursOnDate(const Store& s, const QDate& D, int k) {
+    if (!D.isValid()) return false;  // day counts to an invalid date would all read as 0
     if (s.EventDesc.value(k) == kDeleted) return false;
 
     const QString exceptions = s.EventExceptions.value(k);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -87,9 +88,14 @@ void ShowFileError(Store& store, const QString& fileName, const QString& verb) {
     for (const Prefix& p : prefixes) {
         if (fileName.startsWith(QLatin1String(p.text), Qt::CaseSensitive)) {
             store.*p.flag = false;
-            return;
+            break;
         }
     }
+    // An error on a term's assignment file keeps that file out of the backups at exit.
+    static const QRegularExpression assignmentFile(
+        QStringLiteral("^assignments_(-?\\d+)\\.xml(\\.tmp)?$"));
+    const QRegularExpressionMatch m = assignmentFile.match(fileName);
+    if (m.hasMatch()) store.AssignmentTermsSaved.remove(m.captured(1).toInt());
 }
 
 void ShowDirectoryError() {

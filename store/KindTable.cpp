@@ -11,7 +11,8 @@ const KindTable kTerms{Kind::Term,
                         {"end", &Store::TermEnd, true}},
                        &Store::TermName,
                        &Store::TermID,
-                       &Store::TermsSaved};
+                       &Store::TermsSaved,
+                       &Store::NextTermID};
 
 const KindTable kClasses{Kind::Class,
                          "class_data",
@@ -51,7 +52,8 @@ const KindTable kAssignments{Kind::Assignment,
                               {"notes", &Store::AssignmentNotes, false}},
                              &Store::AssignmentID,
                              &Store::AssignmentID,
-                             &Store::AssignmentsSaved};
+                             &Store::AssignmentsSaved,
+                             &Store::NextAssignmentID};
 
 const KindTable kTasks{Kind::Task,
                        "task_data",
@@ -72,7 +74,8 @@ const KindTable kTasks{Kind::Task,
                         {"notes", &Store::TaskNotes, false}},
                        &Store::TaskID,
                        &Store::TaskID,
-                       &Store::TasksSaved};
+                       &Store::TasksSaved,
+                       &Store::NextTaskID};
 
 const KindTable kEvents{Kind::Event,
                         "event_data",
@@ -102,7 +105,8 @@ const KindTable kEvents{Kind::Event,
                          {"notes", &Store::EventNotes, false}},
                         &Store::EventID,
                         &Store::EventID,
-                        &Store::EventsSaved};
+                        &Store::EventsSaved,
+                        &Store::NextEventID};
 
 }  // namespace
 

@@ -20,6 +20,8 @@ struct KindTable {
     StoreColumn Store::*countColumn;  // the column whose count is the record count
     StoreColumn Store::*idColumn;
     bool Store::*savedFlag;
+    // The next-free-id counter the reader keeps; classes have none (nullptr).
+    int Store::*counter = nullptr;
 
     // The data file's bare name; the assignment file is named after CurrentTermID.
     QString fileName(const Store& store) const;

@@ -8,3 +8,8 @@ struct Store;
 // read. Returns false when the data folder cannot be used: the program must then end
 // without any further step.
 bool RunStartupDataSteps(Store& store, const platform::U3Env& env);
+
+// The data step of the main window's unload: after the preferences were written, the
+// files saved in this run are rotated into the backups; when writing the preferences
+// failed nothing is rotated.
+void RunExitDataStep(Store& store, bool preferencesWritten);

@@ -3,6 +3,7 @@
 // record kind, with the next free ids, the saved flags, the current term and the data
 // folders. It is program-wide state held in one object that a test can build afresh.
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -61,6 +62,16 @@ struct Store {
     QString DocumentPath;
     QString DataPath;
     QString BackupPath;
+
+    // Data files (bare names) that could not be read in this run. Their saves are refused
+    // until the program restarts, so columns that were only partly read never overwrite the
+    // file on disk; terms.xml and classes.xml are refused together.
+    QSet<QString> UnreadableFiles;
+    // Of those, the ones whose refused save the user has already been told about.
+    QSet<QString> UnreadableFilesTold;
+    // Terms whose assignment file was saved in this run with no error on it since; each of
+    // them is rotated into the backups at exit.
+    QSet<int> AssignmentTermsSaved;
 
     // Number of records of a kind.
     int count(Kind kind) const;

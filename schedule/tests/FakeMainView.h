@@ -32,7 +32,15 @@ public:
         boxes[name] = {text, back};
     }
 
-    // --- Study-time alert (UpdateAlertButtons) ---
+    // Day schedule layout: the grid's measures in twips.
+    int gridWidth = 9000;
+    int scrollBarWidth = 255;
+    int timeColumn = 705;
+    int gridScaleWidth() const override { return gridWidth; }
+    int gridScrollBarWidth() const override { return scrollBarWidth; }
+    int timeColumnWidth() const override { return timeColumn; }
+
+    // Study-time alert: the buttons shown and the texts of the alert message.
     std::array<bool, 4> alertVisible{};
     QString alertDue, alertAmount, alertWhen;
     void setAlertButtonVisible(int index, bool visible) override {

@@ -2,40 +2,13 @@
 
 #include "schedule/Dates.h"
 #include "schedule/Recurrence.h"
+#include "schedule/tests/StoreFixtures.h"
 #include "store/Store.h"
 
 namespace {
 
-struct EventSpec {
-    const char* date;
-    const char* recurrence = "None";
-    const char* daily = "FFFFFFF";
-    const char* sameDate = "True";
-    const char* number = "First";
-    const char* day = "Day";
-    const char* end = "False";
-    const char* endDate = "";
-    const char* exceptions = "";
-    const char* desc = "Event";
-};
-
-int AddEvent(Store& s, const EventSpec& e) {
-    for (StoreColumn* c : s.columns(Kind::Event))
-        c->append(QString());
-    const int k = s.count(Kind::Event);
-    s.EventID.replace(k, QString::number(k));
-    s.EventDate.replace(k, e.date);
-    s.EventRecurrence.replace(k, e.recurrence);
-    s.EventRepeatDaily.replace(k, e.daily);
-    s.EventSameDate.replace(k, e.sameDate);
-    s.EventRepeatNumber.replace(k, e.number);
-    s.EventRepeatDay.replace(k, e.day);
-    s.EventEnd.replace(k, e.end);
-    s.EventEndDate.replace(k, e.endDate);
-    s.EventExceptions.replace(k, e.exceptions);
-    s.EventDesc.replace(k, e.desc);
-    return k;
-}
+using fixtures::AddEvent;
+using fixtures::EventSpec;
 
 // Every day of [from, to] on which the event occurs, as "yyyy-MM-dd" texts.
 QStringList Occurrences(const EventSpec& e, QDate from, QDate to) {
@@ -196,4 +169,48 @@ TEST(Recurrence, ExceptionsMarkersAndUnreadableFields) {
     badEnd.end = "True";
     badEnd.endDate = "never";
     EXPECT_EQ(Occurrences(badEnd, from, to).size(), 7);
+    // An invalid day is no day of any event, the start date included.
+    Store s;
+    const int k = AddEvent(s, {.date = "2026/03/01"});
+    EXPECT_FALSE(EventOccursOnDate(s, QDate(), k));
+}
+
+TEST(Recurrence, OrdinalWordsOverDaysAndWeekdays) {
+    // Monthly from Tuesday 6 January 2026, looked at over February and March (Tuesdays
+    // 3, 10, 17, 24 February and 3, 10, 17, 24, 31 March).
+    const QDate from(2026, 2, 1), to(2026, 3, 31);
+    struct Case {
+        const char* number;
+        const char* day;
+        QStringList expected;
+    } cases[] = {
+        {"First", "Day", {"2026-02-01", "2026-03-01"}},
+        {"Second", "Day", {"2026-02-02", "2026-03-02"}},
+        {"Third", "Day", {"2026-02-03", "2026-03-03"}},
+        {"Fourth", "Day", {"2026-02-04", "2026-03-04"}},
+        {"Last", "Day", {"2026-02-28", "2026-03-31"}},
+        {"First", "Tuesday", {"2026-02-03", "2026-03-03"}},
+        {"Second", "Tuesday", {"2026-02-10", "2026-03-10"}},
+        {"Third", "Tuesday", {"2026-02-17", "2026-03-17"}},
+        {"Fourth", "Tuesday", {"2026-02-24", "2026-03-24"}},
+        {"Last", "Tuesday", {"2026-02-24", "2026-03-31"}},
+    };
+    for (const Case& c : cases) {
+        const EventSpec monthly{.date = "2026/01/06",
+                                .recurrence = "Month",
+                                .sameDate = "False",
+                                .number = c.number,
+                                .day = c.day};
+        EXPECT_EQ(Occurrences(monthly, from, to), c.expected) << c.number << " " << c.day;
+        // The same rule yearly keeps only the start month; an end date stops it.
+        EventSpec yearly = monthly;
+        yearly.recurrence = "Year";
+        yearly.end = "True";
+        yearly.endDate = "2027/01/31";
+        const QStringList years = Occurrences(yearly, QDate(2026, 2, 1), QDate(2028, 12, 31));
+        EXPECT_EQ(years.size(), 1) << c.number << " " << c.day << " " << years.join(',');
+        if (!years.isEmpty()) {
+            EXPECT_TRUE(years.first().startsWith("2027-01-")) << years.first();
+        }
+    }
 }

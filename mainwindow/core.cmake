@@ -1,0 +1,17 @@
+# mainwindow_core: the main window's widget-free pieces (type table, preferences file,
+# window geometry rules), linked by the main window and testable without widgets.
+add_library(mainwindow_core STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/TypeTableInit.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Preferences.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/WindowGeometry.cpp)
+target_link_libraries(mainwindow_core PUBLIC schedule store platform_core Qt6::Core)
+
+tq_add_test(mainwindow_type_table_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/TypeTableTests.cpp
+  LIBS mainwindow_core)
+tq_add_test(mainwindow_preferences_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/PreferencesTests.cpp
+  LIBS mainwindow_core)
+tq_add_test(mainwindow_geometry_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/WindowGeometryTests.cpp
+  LIBS mainwindow_core)

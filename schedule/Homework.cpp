@@ -1,0 +1,107 @@
+#include "schedule/Homework.h"
+
+#include "platform/Units.h"
+#include "schedule/Dates.h"
+#include "schedule/MainViewPort.h"
+#include "store/Store.h"
+
+namespace {
+
+bool IsDone(const Store& store, int i) {
+    return store.AssignmentDone.value(i) == QLatin1String("True");
+}
+
+bool DueOn(const Store& store, int i, const QDate& day) {
+    const QDate due = ReadStoredDate(store.AssignmentDate.value(i));
+    return due.isValid() && DayDiff(due, day) == 0;
+}
+
+// The whole number a part of a remaining time ("00", " 5", "30") starts with, after
+// leading blanks; 0 when it starts with no digit.
+int LeadingWholeNumber(QStringView text) {
+    text = text.trimmed();
+    int n = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+RowLook AssignmentClassLook(const Store& store, const QString& assignmentClass) {
+    RowLook look;
+    bool ok = false;
+    const int id = assignmentClass.trimmed().toInt(&ok);
+    if (!ok) return look;
+    for (int c = 1; c <= store.ClassID.count(); ++c) {
+        bool classOk = false;
+        if (store.ClassID.value(c).trimmed().toInt(&classOk) != id || !classOk) continue;
+        // Class ids are unique over all terms; the first match decides.
+        look.name = store.ClassName.value(c);
+        look.foreColor = platform::ColorTextValue(store.ClassForeColor.value(c));
+        look.backColor = platform::ColorTextValue(store.ClassBackColor.value(c));
+        break;
+    }
+    return look;
+}
+
+void AppendHomeworkRow(HomeworkRows& rows, int assignment, const RowLook& classLook) {
+    rows.HomeworkList.append(assignment);
+    rows.HomeworkListClass.append(classLook.name);
+    rows.HomeworkListForeColor.append(classLook.foreColor);
+    rows.HomeworkListBackColor.append(classLook.backColor);
+}
+
+void BuildHomeworkRows(const Store& store, const MainViewPort& view, HomeworkRows& rows,
+                       const QDate& day) {
+    rows.HomeworkList.clear();
+    rows.HomeworkListClass.clear();
+    rows.HomeworkListForeColor.clear();
+    rows.HomeworkListBackColor.clear();
+    rows.HomeworkListTime.clear();
+
+    const bool allDates = day == AllDatesMarker;
+    const QString filter = view.comboListText();
+    const int assignments = store.count(Kind::Assignment);
+    for (int i = 1; i <= assignments; ++i) {
+        if (!allDates && !DueOn(store, i, day)) continue;
+        if (store.AssignmentDesc.value(i) == DeletedRecordMarker) continue;
+        const bool done = IsDone(store, i);
+        if (filter == QLatin1String("Not Done") && done) continue;
+        if (filter == QLatin1String("Done") && !done) continue;
+
+        AppendHomeworkRow(rows, i, AssignmentClassLook(store, store.AssignmentClass.value(i)));
+        rows.HomeworkListTime.append(store.AssignmentTimeLeft.value(i));
+    }
+}
+
+void ShowHomeworkDayTotals(const Store& store, MainViewPort& view, const QDate& day) {
+    int count = 0;
+    int open = 0;
+    int hours = 0;
+    int minutes = 0;
+    const int assignments = store.count(Kind::Assignment);
+    for (int i = 1; i <= assignments; ++i) {
+        if (!DueOn(store, i, day)) continue;
+        ++count;
+        if (IsDone(store, i)) continue;
+        ++open;
+        // The remaining time "hh : mm": hours in the first two characters, minutes in the
+        // last two.
+        const QString left = store.AssignmentTimeLeft.value(i);
+        hours += LeadingWholeNumber(QStringView(left).left(2));
+        minutes += LeadingWholeNumber(QStringView(left).right(2));
+    }
+
+    const QString timeText = MinutesText(hours * 60 + minutes);
+    long long openBack = kWhiteColor;
+    if (open > 0)
+        openBack = platform::ColorTextValue(TintRed);
+    else if (count > 0)
+        openBack = platform::ColorTextValue(TintGreen);
+    view.setTextBox(QStringLiteral("TextBoxTotalAssignments"), QString::number(count), kWhiteColor);
+    view.setTextBox(QStringLiteral("TextBoxFinishedAssignments"), QString::number(open), openBack);
+    view.setTextBox(QStringLiteral("TextBoxTimeRemaining"), timeText, openBack);
+}

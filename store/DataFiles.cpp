@@ -1,0 +1,226 @@
+#include "store/DataFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "store/DataFileText.h"
+#include "store/DataFolders.h"
+#include "store/KindTable.h"
+#include "store/Store.h"
+
+namespace {
+
+const QString kTmp = QStringLiteral(".tmp");
+const QString kWriting = QStringLiteral("writing");
+const QString kReading = QStringLiteral("reading");
+
+// Makes the rename that replaced a file last across a power loss.
+void SyncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the whole file (created, or emptied when it exists), flushes it to the disk and
+// closes it. The file is closed on every path.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    bool ok = file.write(bytes) == bytes.size() && file.flush();
+    ok = ok && ::fsync(file.handle()) == 0;
+    file.close();
+    return ok && file.error() == QFileDevice::NoError;
+}
+
+// Renames from over to in one step, replacing what was there.
+bool RenameOver(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Puts a new file in place through its temporary twin, so a reader never sees half of it.
+bool CreateWholeFile(const QString& path, const QByteArray& bytes) {
+    const QString tmpPath = path + kTmp;
+    return WriteWholeFile(tmpPath, bytes) && RenameOver(tmpPath, path);
+}
+
+// The refusal of a save whose file could not be read in this run: told once per file
+// group; nothing on disk is touched and the saved flag stays as the read error left it.
+bool SaveRefused(Store& store, const QStringList& group) {
+    QString unreadable;
+    for (const QString& name : group)
+        if (store.UnreadableFiles.contains(name)) {
+            unreadable = name;
+            break;
+        }
+    if (unreadable.isEmpty()) return false;
+    bool told = false;
+    for (const QString& name : group)
+        told = told || store.UnreadableFilesTold.contains(name);
+    if (!told) {
+        platform::MsgBox(
+            QStringLiteral("Changes cannot be saved to the file: ") + unreadable +
+                QStringLiteral("\r\n\r\nThe file could not be read, and saving now would "
+                               "overwrite what was not read. Exit Tarrowquill, repair the "
+                               "file or restore it from a backup, and restart Tarrowquill."),
+            platform::Buttons::OK, platform::Icon::Exclamation,
+            QStringLiteral("Tarrowquill - File Read Error"));
+        for (const QString& name : group)
+            store.UnreadableFilesTold.insert(name);
+    }
+    return true;
+}
+
+void MarkUnreadable(Store& store, const QStringList& group) {
+    for (const QString& name : group)
+        store.UnreadableFiles.insert(name);
+}
+
+// One file being saved: the complete new text is written to name.tmp first.
+struct PendingSave {
+    Kind kind;
+    QString name;
+};
+
+// Writes the new text of one kind to its temporary file, then flushes, syncs and closes
+// it. On failure shows the file error with the temporary name (which clears the flag).
+bool WriteTemporary(Store& store, const PendingSave& save) {
+    const QString tmpName = save.name + kTmp;
+    const QByteArray text = FormatDataText(store, save.kind);
+    if (!WriteWholeFile(platform::JoinPath(store.DataPath, tmpName), text)) {
+        ShowFileError(store, tmpName, kWriting);
+        return false;
+    }
+    return true;
+}
+
+// Renames the temporary file over the data file in one step; only then the file counts
+// as saved.
+bool ReplaceWithTemporary(Store& store, const PendingSave& save) {
+    const QString tmpName = save.name + kTmp;
+    const QString tmpPath = platform::JoinPath(store.DataPath, tmpName);
+    const QString path = platform::JoinPath(store.DataPath, save.name);
+    if (!RenameOver(tmpPath, path)) {
+        ShowFileError(store, tmpName, kWriting);
+        return false;
+    }
+    SyncFolder(store.DataPath);
+    store.savedFlag(save.kind) = true;
+    if (save.kind == Kind::Assignment) store.AssignmentTermsSaved.insert(store.CurrentTermID);
+    return true;
+}
+
+// Saves the given kinds together: every temporary file is complete before any data file
+// is replaced, so a failure leaves every file of the group as it was.
+void SaveGroup(Store& store, std::initializer_list<Kind> kinds) {
+    QList<PendingSave> saves;
+    QStringList names;
+    for (Kind k : kinds) {
+        saves.append({k, KindTableFor(k).fileName(store)});
+        names.append(saves.back().name);
+    }
+    if (SaveRefused(store, names)) return;
+    if (!EnterDataFolder(store)) return;
+    for (const PendingSave& s : saves)
+        if (!WriteTemporary(store, s)) return;
+    for (const PendingSave& s : saves)
+        if (!ReplaceWithTemporary(store, s)) return;
+}
+
+// Reads one data file into the kind's columns; a missing file is created empty first.
+// Any failure shows the file error with "reading" and locks the group's saves.
+bool ReadOneFile(Store& store, Kind kind, const QStringList& group) {
+    const KindTable& table = KindTableFor(kind);
+    const QString name = table.fileName(store);
+    const QString path = platform::JoinPath(store.DataPath, name);
+    const auto fail = [&] {
+        ShowFileError(store, name, kReading);
+        MarkUnreadable(store, group);
+        return false;
+    };
+    if (!QFileInfo::exists(path) && !CreateWholeFile(path, EmptyDataText(kind))) return fail();
+
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return fail();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return fail();
+    file.close();
+
+    int classCounter = 1;  // class ids are checked like the others but keep no counter
+    int& counter = table.counter ? store.*table.counter : classCounter;
+    if (!ParseDataText(store, kind, bytes, counter)) return fail();
+    return true;
+}
+
+// A reader whose folder cannot be entered leaves its columns empty: saving them would
+// wipe the file, so the group's saves are refused for the rest of the run as well.
+bool EnterForReading(Store& store, const QStringList& group) {
+    if (EnterDataFolder(store)) return true;
+    MarkUnreadable(store, group);
+    return false;
+}
+
+// A new term must never take the id of a term whose assignment file is still in the data
+// folder, or it would inherit that deleted term's homework.
+void RaiseTermCounterAboveAssignmentFiles(Store& store) {
+    static const QRegularExpression pattern(QStringLiteral("^assignments_(\\d{1,5})\\.xml$"));
+    const QStringList names = QDir(store.DataPath)
+                                  .entryList({QStringLiteral("assignments_*.xml")},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (!m.hasMatch()) continue;
+        const int id = m.captured(1).toInt();
+        if (id >= store.NextTermID && id < 32767) store.NextTermID = id + 1;
+    }
+}
+
+QStringList TermsAndClassesGroup() {
+    return {QStringLiteral("terms.xml"), QStringLiteral("classes.xml")};
+}
+
+void LoadSingle(Store& store, Kind kind) {
+    const QStringList group{KindTableFor(kind).fileName(store)};
+    if (!EnterForReading(store, group)) return;
+    ReadOneFile(store, kind, group);
+}
+
+}  // namespace
+
+void SaveTermsAndClasses(Store& store) {
+    SaveGroup(store, {Kind::Term, Kind::Class});
+}
+void SaveAssignments(Store& store) {
+    SaveGroup(store, {Kind::Assignment});
+}
+void SaveTasks(Store& store) {
+    SaveGroup(store, {Kind::Task});
+}
+void SaveEvents(Store& store) {
+    SaveGroup(store, {Kind::Event});
+}
+
+void LoadTermsAndClasses(Store& store) {
+    const QStringList group = TermsAndClassesGroup();
+    if (!EnterForReading(store, group)) return;
+    const bool termsRead = ReadOneFile(store, Kind::Term, group);
+    RaiseTermCounterAboveAssignmentFiles(store);
+    if (termsRead) ReadOneFile(store, Kind::Class, group);
+}
+
+void LoadTasks(Store& store) {
+    LoadSingle(store, Kind::Task);
+}
+void LoadEvents(Store& store) {
+    LoadSingle(store, Kind::Event);
+}
+void LoadAssignments(Store& store) {
+    LoadSingle(store, Kind::Assignment);
+}
