@@ -1,12 +1,7 @@
 #pragma once
-// Date helpers of the schedule computations.
+// Date helpers of the schedule computations. Stored date texts are read with
+// ParseStoredDate (store/StoredDates.h).
 #include <QDate>
-#include <QString>
-
-// Reads a stored date: year, month and day in this order, each a run of digits, joined by
-// any single non-digit character ("2026/03/09", "2026-3-9", "2026.03.09"). Leading and
-// trailing blanks are ignored. An invalid QDate when the text is not such a date.
-QDate ReadStoredDate(const QString& text);
 
 // The number of days of a month (February by the Gregorian leap rule).
 int DaysInMonth(int year, int month);

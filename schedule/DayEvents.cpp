@@ -9,16 +9,10 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("Class");
 const QString kStudyTime = QStringLiteral("Study Time");
 
 bool PassesListFilter(const MainViewPort& view, const QString& eventType) {
-    if (view.modeChecked(Mode::Calendar)) return true;
-    const QString filter = view.comboListText();
-    if (filter == QLatin1String("All")) return true;
-    if (filter == QLatin1String("Classes")) return eventType == kClass;
-    if (filter == QLatin1String("Other Events")) return eventType != kClass;
-    return false;
+    return view.modeChecked(Mode::Calendar) || EventFilterPasses(view.comboListText(), eventType);
 }
 
 // A study event's duration: the number before the first blank, as hours for the unit
@@ -41,11 +35,7 @@ void AddStudyDuration(const QString& duration, double& hours, double& minutes) {
 
 void BuildDayEventRows(const Store& store, const MainViewPort& view, EventRows& rows,
                        const QDate& day) {
-    rows.EventList.clear();
-    rows.EventListDate.clear();
-    rows.EventListForeColor.clear();
-    rows.EventListBackColor.clear();
-    rows.EventListTypeName.clear();
+    ClearEventListRows(rows);
 
     const TypeTable& types = view.typeTable();
     const int events = store.count(Kind::Event);

@@ -1,11 +1,13 @@
 #include "schedule/DayMarks.h"
 
 #include "schedule/Dates.h"
-#include "schedule/EventSeries.h"
 #include "schedule/MainViewPort.h"
-#include "schedule/RecordReading.h"
+#include "schedule/Recurrence.h"
 #include "schedule/ReminderRows.h"
+#include "schedule/RowCommon.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
+#include "store/StoredText.h"
 
 namespace {
 
@@ -43,14 +45,13 @@ void MarkDatedItems(const MainViewPort& view, DayMarks& marks, const QDate& firs
 
     for (int a = 1; a <= items.count; ++a) {
         if (items.dateExists && !FlagReadsTrue(items.dateExists->value(a))) continue;
-        const int c = CellOf(firstCellDate, ReadStoredDate(items.date.value(a)));
-        if (c < 0 || items.desc.value(a) == kDeletedRecord) continue;
+        const int c = CellOf(firstCellDate, ParseStoredDate(items.date.value(a)));
+        if (c < 0 || items.desc.value(a) == DeletedRecordMarker) continue;
         const bool done = FlagReadsTrue(items.done.value(a));
         if (calendar) {
             marks.CellMarked[c] = true;
             ++(done ? doneCounts : leftCounts)[c];
-        } else if (filter == QLatin1String("All") || (filter == QLatin1String("Done") && done) ||
-                   (filter == QLatin1String("Not Done") && !done)) {
+        } else if (DoneFilterPasses(filter, done)) {
             marks.CellMarked[c] = true;
         }
     }
@@ -86,7 +87,7 @@ void MarkEventDays(const Store& s, const MainViewPort& view, DayMarks& marks,
     // Class events of the schedule mark only while their term is current and their class
     // still exists; every other event passes.
     const auto passesClassTest = [&](int k) {
-        const ClassEventType type = SplitClassEventType(s.EventType.value(k));
+        const ClassEventType type = ReadClassEventType(s.EventType.value(k));
         return !type.isClassEvent || IsCurrentTermClassEvent(s, type);
     };
     const auto hit = [&](int k, int c) {
@@ -95,24 +96,20 @@ void MarkEventDays(const Store& s, const MainViewPort& view, DayMarks& marks,
             ++marks.CellEventCount[c];
             return;
         }
-        const bool builtInClass = s.EventType.value(k) == QLatin1String("Class");
-        if (filter == QLatin1String("All") ||
-            (filter == QLatin1String("Classes") && builtInClass) ||
-            (filter == QLatin1String("Other Events") && !builtInClass))
-            marks.CellMarked[c] = true;
+        if (EventFilterPasses(filter, s.EventType.value(k))) marks.CellMarked[c] = true;
     };
 
     const int events = s.EventID.count();
     // One-time events are placed by their date; their exceptions are not consulted.
     for (int k = 1; k <= events; ++k) {
         if (s.EventRecurrence.value(k) != QLatin1String("None")) continue;
-        const int c = CellOf(firstCellDate, ReadStoredDate(s.EventDate.value(k)));
-        if (c >= 0 && s.EventDesc.value(k) != kDeletedRecord && passesClassTest(k)) hit(k, c);
+        const int c = CellOf(firstCellDate, ParseStoredDate(s.EventDate.value(k)));
+        if (c >= 0 && s.EventDesc.value(k) != DeletedRecordMarker && passesClassTest(k)) hit(k, c);
     }
     // Recurring events: each of the 42 days by the recurrence rule.
     for (int k = 1; k <= events; ++k) {
         if (s.EventRecurrence.value(k) == QLatin1String("None") ||
-            s.EventDesc.value(k) == kDeletedRecord || !passesClassTest(k))
+            s.EventDesc.value(k) == DeletedRecordMarker || !passesClassTest(k))
             continue;
         const EventSeries series = ReadEventSeries(s, k);
         for (int c = 0; c < kCalendarCells; ++c)
@@ -151,9 +148,9 @@ void MarkStudySessionDays(const Store& s, DayMarks& marks, const QDate& firstCel
     marks.CalMarkedBackColor = TintNeutral;
     const int sessions = s.StudySessionID.count();
     for (int i = 1; i <= sessions; ++i) {
-        const int c = CellOf(firstCellDate, ReadStoredDate(s.StudySessionDate.value(i)));
+        const int c = CellOf(firstCellDate, ParseStoredDate(s.StudySessionDate.value(i)));
         int assignment = 0;
-        if (c >= 0 && ReadRecordId(s.StudySessionAssignment.value(i), assignment) &&
+        if (c >= 0 && ReadWholeNumber16(s.StudySessionAssignment.value(i), assignment) &&
             assignment != -1)
             marks.CellMarked[c] = true;
     }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-#include "schedule/Palette.h"
+#include "schedule/RowCommon.h"
 
 class MainViewPort;
 struct ReminderRows;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Units.h"
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
-#include "schedule/Palette.h"
-#include "schedule/RecordReading.h"
+#include "schedule/RowCommon.h"
 #include "schedule/SeriesSteps.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
 
 QDate EventListRangeEnd(const QString& rangeText, const QDate& day) {
     if (rangeText == QLatin1String("Week")) return day.addDays(7);
@@ -18,8 +17,8 @@ QDate EventListRangeEnd(const QString& rangeText, const QDate& day) {
 
 QList<QDate> EventRangeOccurrences(const Store& s, int i, const QDate& from, const QDate& to) {
     QList<QDate> found;
-    if (s.EventDesc.value(i) == kDeletedRecord) return found;
-    const QDate start = ReadStoredDate(s.EventDate.value(i));
+    if (s.EventDesc.value(i) == DeletedRecordMarker) return found;
+    const QDate start = ParseStoredDate(s.EventDate.value(i));
     if (!start.isValid()) return found;
     const QString recurrence = s.EventRecurrence.value(i);
     if (recurrence == QLatin1String("None")) {
@@ -28,7 +27,7 @@ QList<QDate> EventRangeOccurrences(const Store& s, int i, const QDate& from, con
     }
     // An end date that does not read counts as no end.
     const QDate end =
-        FlagReadsTrue(s.EventEnd.value(i)) ? ReadStoredDate(s.EventEndDate.value(i)) : QDate();
+        FlagReadsTrue(s.EventEnd.value(i)) ? ParseStoredDate(s.EventEndDate.value(i)) : QDate();
     if (start > to || (end.isValid() && end < from)) return found;
     const QDate windowStart = std::max(start, from);
     const QDate windowEnd = end.isValid() && end <= to ? end : to;
@@ -47,56 +46,35 @@ QList<QDate> EventRangeOccurrences(const Store& s, int i, const QDate& from, con
     return found;
 }
 
-EventTypeLook LookUpEventType(const Store& s, const TypeTable& types, const QString& eventType) {
-    for (int e = 0; e < types.count(); ++e) {
-        if (types.TypeCategory.value(e) != QLatin1String("Event") ||
-            types.TypeName.value(e) != eventType)
-            continue;
-        const QString custom = types.TypeCustomName.value(e);
-        return {types.TypeForeColor.value(e), types.TypeBackColor.value(e),
-                custom.isEmpty() ? eventType : custom};
-    }
-    const ClassEventType type = SplitClassEventType(eventType);
-    if (type.isClassEvent) {
-        const int classes = s.ClassID.count();
-        for (int c = 1; c <= classes; ++c) {
-            if (s.ClassTerm.value(c) == type.termPart && s.ClassID.value(c) == type.classPart)
-                return {platform::ColorTextValue(s.ClassForeColor.value(c)),
-                        platform::ColorTextValue(s.ClassBackColor.value(c)), s.ClassName.value(c)};
-        }
-    }
-    return {};
-}
-
-void AddEventListRow(const Store& s, const MainViewPort& view, EventListRowData& data, int index,
+void AddEventListRow(const Store& s, const MainViewPort& view, EventRows& rows, int index,
                      const QDate& date) {
     const bool builtInClass = s.EventType.value(index) == QLatin1String("Class");
-    ++(builtInClass ? data.ClassEventCount : data.OtherEventCount);
-    const QString filter = view.comboListText();
-    if (filter == QLatin1String("All") || (filter == QLatin1String("Classes") && builtInClass) ||
-        (filter == QLatin1String("Other Events") && !builtInClass)) {
-        data.EventList.append(index);
-        data.EventListDate.append(date);
+    ++(builtInClass ? rows.ClassEventCount : rows.OtherEventCount);
+    if (EventFilterPasses(view.comboListText(), s.EventType.value(index))) {
+        rows.EventList.append(index);
+        rows.EventListDate.append(date);
     }
 }
 
-EventListRowData CollectEventListRows(const Store& s, MainViewPort& view, const QDate& day) {
-    EventListRowData data;
+void BuildEventListRows(const Store& s, MainViewPort& view, EventRows& rows, const QDate& day) {
+    ClearEventListRows(rows);
+    rows.ClassEventCount = 0;
+    rows.OtherEventCount = 0;
+
     const QDate end = EventListRangeEnd(view.comboDateRangeText(), day);
     const int events = s.EventID.count();
     for (int i = 1; i <= events; ++i)
         for (const QDate& date : EventRangeOccurrences(s, i, day, end))
-            AddEventListRow(s, view, data, i, date);
+            AddEventListRow(s, view, rows, i, date);
 
-    for (int index : std::as_const(data.EventList)) {
-        const EventTypeLook look = LookUpEventType(s, view.typeTable(), s.EventType.value(index));
-        data.EventListForeColor.append(look.foreColor);
-        data.EventListBackColor.append(look.backColor);
-        data.EventListTypeName.append(look.name);
+    for (int index : std::as_const(rows.EventList)) {
+        const RowLook look = EventTypeLook(s, view.typeTable(), s.EventType.value(index));
+        rows.EventListForeColor.append(look.foreColor);
+        rows.EventListBackColor.append(look.backColor);
+        rows.EventListTypeName.append(look.name);
     }
-    view.setTextBox(QStringLiteral("TextBoxClasses"), QString::number(data.ClassEventCount),
-                    kWhite);
-    view.setTextBox(QStringLiteral("TextBoxOtherEvents"), QString::number(data.OtherEventCount),
-                    kWhite);
-    return data;
+    view.setTextBox(QStringLiteral("TextBoxClasses"), QString::number(rows.ClassEventCount),
+                    kWhiteColor);
+    view.setTextBox(QStringLiteral("TextBoxOtherEvents"), QString::number(rows.OtherEventCount),
+                    kWhiteColor);
 }

@@ -4,12 +4,12 @@
 // not by asking the recurrence rule day by day.
 #include <QDate>
 #include <QList>
-#include <QStringList>
-#include <utility>
+#include <QString>
+
+#include "schedule/EventRows.h"
 
 class MainViewPort;
 struct Store;
-struct TypeTable;
 
 // The last day of the range from `day`: "Week" 7 days later, "Month" one month later,
 // any other text (in practice "Year") one year later less one day.
@@ -21,50 +21,15 @@ QDate EventListRangeEnd(const QString& rangeText, const QDate& day);
 // from the start date.
 QList<QDate> EventRangeOccurrences(const Store& store, int i, const QDate& from, const QDate& to);
 
-// The colours and name an event row shows for its EventType: the "Event" entry of the
-// type table with that name; else the class of a class event's type; else black on white
-// with no name.
-struct EventTypeLook {
-    long long foreColor = 0;
-    long long backColor = 16777215;
-    QString name;
-};
-EventTypeLook LookUpEventType(const Store& store, const TypeTable& types, const QString& eventType);
-
-// Everything one build produces, before it goes into the shared event row lists.
-struct EventListRowData {
-    QList<int> EventList;
-    QList<QDate> EventListDate;
-    QList<long long> EventListForeColor;
-    QList<long long> EventListBackColor;
-    QStringList EventListTypeName;
-    int ClassEventCount = 0;  // occurrences of the built-in type "Class"
-    int OtherEventCount = 0;  // every other occurrence, schedule class events included
-};
-
-// Counts one occurrence and keeps its row when ComboList lets it through.
-void AddEventListRow(const Store& store, const MainViewPort& view, EventListRowData& data,
-                     int index, const QDate& date);
-
-// Expands every event over the range that ComboDateRange gives, filters by ComboList, and
-// writes the two counts into TextBoxClasses and TextBoxOtherEvents on white.
-EventListRowData CollectEventListRows(const Store& store, MainViewPort& view, const QDate& day);
+// Counts one occurrence in the rows' ClassEventCount (the built-in type "Class") or
+// OtherEventCount (every other type, class events of the schedule included), and appends
+// its index and date when ComboList lets it through.
+void AddEventListRow(const Store& store, const MainViewPort& view, EventRows& rows, int index,
+                     const QDate& date);
 
 // Renews the five event row lists (EventList, EventListDate, EventListForeColor,
-// EventListBackColor, EventListTypeName) of the main window's row set. Returns the class
-// and other-event counts of the build.
-struct EventListCounts {
-    int ClassEventCount = 0;
-    int OtherEventCount = 0;
-};
-template <class Rows>
-EventListCounts BuildEventListRows(const Store& store, MainViewPort& view, Rows& rows,
-                                   const QDate& day) {
-    EventListRowData data = CollectEventListRows(store, view, day);
-    rows.EventList = std::move(data.EventList);
-    rows.EventListDate = std::move(data.EventListDate);
-    rows.EventListForeColor = std::move(data.EventListForeColor);
-    rows.EventListBackColor = std::move(data.EventListBackColor);
-    rows.EventListTypeName = std::move(data.EventListTypeName);
-    return {data.ClassEventCount, data.OtherEventCount};
-}
+// EventListBackColor, EventListTypeName) and the two counts with every occurrence over the
+// range ComboDateRange gives from `day`, filtered by ComboList, each row with the look
+// EventTypeLook gives its type, and writes the counts into TextBoxClasses and
+// TextBoxOtherEvents on white. The block lists are left as they are.
+void BuildEventListRows(const Store& store, MainViewPort& view, EventRows& rows, const QDate& day);

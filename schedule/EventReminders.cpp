@@ -4,16 +4,16 @@
 
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
-#include "schedule/Palette.h"
-#include "schedule/RecordReading.h"
 #include "schedule/ReminderRows.h"
+#include "schedule/RowCommon.h"
 #include "schedule/SeriesSteps.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
 
 QList<QDate> EventReminderOccurrences(const Store& s, int i, const QDate& D) {
     QList<QDate> found;
-    if (s.EventDesc.value(i) == kDeletedRecord) return found;
-    const QDate start = ReadStoredDate(s.EventDate.value(i));
+    if (s.EventDesc.value(i) == DeletedRecordMarker) return found;
+    const QDate start = ParseStoredDate(s.EventDate.value(i));
     if (!start.isValid()) return found;
     const int lead = ReminderLeadDays(s.EventReminder.value(i));
     const QDate firstReminderDay = start.addDays(-lead);
@@ -26,7 +26,7 @@ QList<QDate> EventReminderOccurrences(const Store& s, int i, const QDate& D) {
     }
     // An end date that does not read counts as no end.
     const QDate end = s.EventEnd.value(i) == QLatin1String("True")
-                          ? ReadStoredDate(s.EventEndDate.value(i))
+                          ? ParseStoredDate(s.EventEndDate.value(i))
                           : QDate();
     if (D < firstReminderDay || (end.isValid() && D > end)) return found;
     const QDate from = std::max(D, start);

@@ -24,3 +24,12 @@ struct EventRows {
     int ClassEventCount = 0;
     int OtherEventCount = 0;
 };
+
+// Empties the five row lists; the block lists and the counts stay as they are.
+inline void ClearEventListRows(EventRows& rows) {
+    rows.EventList.clear();
+    rows.EventListDate.clear();
+    rows.EventListForeColor.clear();
+    rows.EventListBackColor.clear();
+    rows.EventListTypeName.clear();
+}

@@ -4,6 +4,7 @@
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
 
 namespace {
 
@@ -12,20 +13,8 @@ bool IsDone(const Store& store, int i) {
 }
 
 bool DueOn(const Store& store, int i, const QDate& day) {
-    const QDate due = ReadStoredDate(store.AssignmentDate.value(i));
+    const QDate due = ParseStoredDate(store.AssignmentDate.value(i));
     return due.isValid() && DayDiff(due, day) == 0;
-}
-
-// The whole number a part of a remaining time ("00", " 5", "30") starts with, after
-// leading blanks; 0 when it starts with no digit.
-int LeadingWholeNumber(QStringView text) {
-    text = text.trimmed();
-    int n = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return n;
 }
 
 }  // namespace
@@ -80,7 +69,6 @@ void BuildHomeworkRows(const Store& store, const MainViewPort& view, HomeworkRow
 void ShowHomeworkDayTotals(const Store& store, MainViewPort& view, const QDate& day) {
     int count = 0;
     int open = 0;
-    int hours = 0;
     int minutes = 0;
     const int assignments = store.count(Kind::Assignment);
     for (int i = 1; i <= assignments; ++i) {
@@ -88,14 +76,10 @@ void ShowHomeworkDayTotals(const Store& store, MainViewPort& view, const QDate& 
         ++count;
         if (IsDone(store, i)) continue;
         ++open;
-        // The remaining time "hh : mm": hours in the first two characters, minutes in the
-        // last two.
-        const QString left = store.AssignmentTimeLeft.value(i);
-        hours += LeadingWholeNumber(QStringView(left).left(2));
-        minutes += LeadingWholeNumber(QStringView(left).right(2));
+        minutes += HoursMinutesText(store.AssignmentTimeLeft.value(i));
     }
 
-    const QString timeText = MinutesText(hours * 60 + minutes);
+    const QString timeText = MinutesText(minutes);
     long long openBack = kWhiteColor;
     if (open > 0)
         openBack = platform::ColorTextValue(TintRed);

@@ -1,12 +1,12 @@
 #include "schedule/Recurrence.h"
 
-#include "schedule/Dates.h"
-#include "store/Store.h"
+#include <algorithm>
 
-namespace {
-const QString kDeleted = QStringLiteral("DELETED RECORD");
-const QString kTrue = QStringLiteral("True");
-}  // namespace
+#include "schedule/Dates.h"
+#include "schedule/RowCommon.h"
+#include "schedule/SeriesSteps.h"
+#include "store/Store.h"
+#include "store/StoredDates.h"
 
 bool OrdinalRuleMatches(const QString& number, const QString& repeatDay, const QDate& D,
                         const QDate& start) {
@@ -30,46 +30,52 @@ bool OrdinalRuleMatches(const QString& number, const QString& repeatDay, const Q
     return false;
 }
 
-bool EventOccursOnDate(const Store& s, const QDate& D, int k) {
-    if (!D.isValid()) return false;  // day counts to an invalid date would all read as 0
-    if (s.EventDesc.value(k) == kDeleted) return false;
-
+EventSeries ReadEventSeries(const Store& s, int k) {
+    EventSeries e;
+    e.start = ParseStoredDate(s.EventDate.value(k));
+    e.recurrence = s.EventRecurrence.value(k);
     const QString exceptions = s.EventExceptions.value(k);
     if (!exceptions.isEmpty()) {
         for (const QString& part : exceptions.split(QLatin1Char(' '))) {
-            const QDate x = ReadStoredDate(part);
-            // A part that is not a date (two blanks in a row) leaves the others in force.
-            if (x.isValid() && DayDiff(x, D) == 0) return false;
+            const QDate x = ParseStoredDate(part);
+            if (x.isValid()) e.exceptionDays.push_back(x.toJulianDay());
         }
+        std::sort(e.exceptionDays.begin(), e.exceptionDays.end());
     }
+    // A one-time event occurs on its start date only; the pattern fields do not matter.
+    if (!e.start.isValid() || e.recurrence == QLatin1String("None")) return e;
+    e.letters = s.EventRepeatDaily.value(k);
+    e.sameDate = s.EventSameDate.value(k) == QLatin1String("True");
+    e.repeatNumber = s.EventRepeatNumber.value(k);
+    e.repeatDay = s.EventRepeatDay.value(k);
+    if (s.EventEnd.value(k) == QLatin1String("True"))
+        e.end = ParseStoredDate(s.EventEndDate.value(k));
+    return e;
+}
 
-    const QDate start = ReadStoredDate(s.EventDate.value(k));
-    if (!start.isValid()) return false;  // an event without a readable day occurs on none
-    const qint64 fromStart = DayDiff(start, D);
+bool SeriesOccursOn(const EventSeries& e, const QDate& D) {
+    // Day counts to an invalid date would all read as 0, the start's own day.
+    if (!D.isValid() || !e.start.isValid()) return false;
+    if (std::binary_search(e.exceptionDays.begin(), e.exceptionDays.end(), D.toJulianDay()))
+        return false;
+    const qint64 fromStart = DayDiff(e.start, D);
     if (fromStart == 0) return true;
+    if (e.recurrence == QLatin1String("None") || fromStart < 0) return false;
+    if (e.end.isValid() && DayDiff(e.end, D) > 0) return false;
 
-    const QString recurrence = s.EventRecurrence.value(k);
-    if (recurrence == QLatin1String("None")) return false;
-    if (fromStart < 0) return false;
-
-    if (s.EventEnd.value(k) == kTrue) {
-        const QDate endDate = ReadStoredDate(s.EventEndDate.value(k));
-        if (endDate.isValid() && DayDiff(endDate, D) > 0) return false;
-    }
-
-    if (recurrence == QLatin1String("Day")) {
-        const int position = D.dayOfWeek();  // Monday 1 .. Sunday 7
-        const QString letters = s.EventRepeatDaily.value(k);
-        return position <= letters.size() && letters.at(position - 1) == QLatin1Char('T');
-    }
-
+    if (e.recurrence == QLatin1String("Day")) return DailyLetterIs(e.letters, D, QLatin1Char('T'));
     bool hit;
-    if (s.EventSameDate.value(k) == kTrue) {
-        hit = D.day() == start.day() || (D.day() == DaysInMonth(D.year(), D.month()) &&
-                                         start.day() > 28 && D.day() < start.day());
+    if (e.sameDate) {
+        const int last = DaysInMonth(D.year(), D.month());
+        hit = D.day() == e.start.day() ||
+              (D.day() == last && e.start.day() > 28 && D.day() < e.start.day());
     } else {
-        hit = OrdinalRuleMatches(s.EventRepeatNumber.value(k), s.EventRepeatDay.value(k), D, start);
+        hit = OrdinalRuleMatches(e.repeatNumber, e.repeatDay, D, e.start);
     }
-    if (hit && recurrence == QLatin1String("Year") && D.month() != start.month()) return false;
-    return hit;
+    return hit && !(e.recurrence == QLatin1String("Year") && D.month() != e.start.month());
+}
+
+bool EventOccursOnDate(const Store& s, const QDate& D, int k) {
+    if (s.EventDesc.value(k) == DeletedRecordMarker) return false;
+    return SeriesOccursOn(ReadEventSeries(s, k), D);
 }

@@ -2,12 +2,18 @@
 
 #include "platform/Units.h"
 #include "schedule/Dates.h"
+#include "schedule/Homework.h"
 #include "schedule/MainViewPort.h"
-#include "schedule/Palette.h"
-#include "schedule/RecordReading.h"
+#include "schedule/RowCommon.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
 
 namespace {
+
+// The colour number (blue-green-red) of a colour given as 0xRRGGBB.
+constexpr long long BgrFromRgb(unsigned rgb) {
+    return static_cast<long long>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
 
 struct NamedFill {
     const char* type;
@@ -17,7 +23,7 @@ struct NamedFill {
 long long FillByType(const QString& type, std::initializer_list<NamedFill> table) {
     for (const NamedFill& entry : table)
         if (type == QLatin1String(entry.type)) return entry.color;
-    return kWhite;
+    return kWhiteColor;
 }
 
 constexpr long long kNavajoWhite = BgrFromRgb(0xFFDEAD);
@@ -82,10 +88,10 @@ void AddTaskReminders(const Store& s, const MainViewPort& view, ReminderRows& ro
     const bool listed = filter == QLatin1String("Tasks") || filter == QLatin1String("All");
     const int tasks = s.TaskID.count();
     for (int i = 1; i <= tasks; ++i) {
-        if (!FlagReadsTrue(s.TaskDateExists.value(i)) || s.TaskDesc.value(i) == kDeletedRecord ||
-            FlagReadsTrue(s.TaskDone.value(i)))
+        if (!FlagReadsTrue(s.TaskDateExists.value(i)) ||
+            s.TaskDesc.value(i) == DeletedRecordMarker || FlagReadsTrue(s.TaskDone.value(i)))
             continue;
-        const QDate date = ReadStoredDate(s.TaskDate.value(i));
+        const QDate date = ParseStoredDate(s.TaskDate.value(i));
         if (!date.isValid() || !ReminderDayHasCome(date, s.TaskReminder.value(i), day)) continue;
         ++rows.TaskReminderCount;
         if (!listed) continue;
@@ -109,15 +115,16 @@ void AddHomeworkReminders(const Store& s, const MainViewPort& view, ReminderRows
     const bool listed = filter == QLatin1String("Homework") || filter == QLatin1String("All");
     const int assignments = s.AssignmentID.count();
     for (int i = 1; i <= assignments; ++i) {
-        if (s.AssignmentDesc.value(i) == kDeletedRecord || FlagReadsTrue(s.AssignmentDone.value(i)))
+        if (s.AssignmentDesc.value(i) == DeletedRecordMarker ||
+            FlagReadsTrue(s.AssignmentDone.value(i)))
             continue;
-        const QDate date = ReadStoredDate(s.AssignmentDate.value(i));
+        const QDate date = ParseStoredDate(s.AssignmentDate.value(i));
         if (!date.isValid() || !ReminderDayHasCome(date, s.AssignmentReminder.value(i), day))
             continue;
         ++rows.HomeworkReminderCount;
         if (!listed) continue;
         // A class missing from the store still gives the row one entry in every list.
-        const ClassLook cls = ClassOfAssignment(s, s.AssignmentClass.value(i));
+        const RowLook cls = AssignmentClassLook(s, s.AssignmentClass.value(i));
         AppendReminderRow(rows,
                           {.index = i,
                            .kind = QStringLiteral("Homework"),
@@ -138,7 +145,7 @@ void BuildReminderRows(const Store& s, MainViewPort& view, ReminderRows& rows, c
     AddEventReminders(s, view, rows, day);
 
     const auto countBack = [](int count) {
-        return count != 0 ? platform::ColorTextValue(TintRed) : kWhite;
+        return count != 0 ? platform::ColorTextValue(TintRed) : kWhiteColor;
     };
     view.setTextBox(QStringLiteral("TextboxAssignments"),
                     QString::number(rows.HomeworkReminderCount),
@@ -146,5 +153,5 @@ void BuildReminderRows(const Store& s, MainViewPort& view, ReminderRows& rows, c
     view.setTextBox(QStringLiteral("TextBoxTasks"), QString::number(rows.TaskReminderCount),
                     countBack(rows.TaskReminderCount));
     view.setTextBox(QStringLiteral("TextBoxEvents"), QString::number(rows.EventReminderCount),
-                    kWhite);
+                    kWhiteColor);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Units.h"
 #include "store/Store.h"
+#include "store/StoredText.h"
 
 bool FindTypeLook(const TypeTable& types, const QString& category, const QString& typeName,
                   RowLook& look) {
@@ -19,9 +20,53 @@ bool FindTypeLook(const TypeTable& types, const QString& category, const QString
     return false;
 }
 
-QString MinutesText(int totalMinutes) {
-    const auto twoDigits = [](int n) { return (QLatin1Char('0') + QString::number(n)).right(2); };
+QString MinutesText(qint64 totalMinutes) {
+    const auto twoDigits = [](qint64 n) {
+        return (QLatin1Char('0') + QString::number(n)).right(2);
+    };
     return twoDigits(totalMinutes / 60) + QLatin1Char(':') + twoDigits(totalMinutes % 60);
+}
+
+namespace {
+
+// The whole number a part of a time ("00", " 5", "30") starts with, after leading blanks;
+// 0 when it starts with no digit.
+int LeadingWholeNumber(QStringView text) {
+    text = text.trimmed();
+    int n = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+int HoursMinutesText(const QString& text) {
+    return LeadingWholeNumber(QStringView(text).left(2)) * 60 +
+           LeadingWholeNumber(QStringView(text).right(2));
+}
+
+bool FlagReadsTrue(const QString& text) {
+    return TrimBlanks(text).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+int ReminderLeadDays(const QString& field) {
+    int lead = 0;  // left alone when the two characters are not a number
+    ReadInt16(field.left(2), lead);
+    return lead;
+}
+
+bool EventFilterPasses(const QString& filter, const QString& eventType) {
+    const bool builtInClass = eventType == QLatin1String("Class");
+    return filter == QLatin1String("All") || (filter == QLatin1String("Classes") && builtInClass) ||
+           (filter == QLatin1String("Other Events") && !builtInClass);
+}
+
+bool DoneFilterPasses(const QString& filter, bool done) {
+    return filter == QLatin1String("All") || (filter == QLatin1String("Done") && done) ||
+           (filter == QLatin1String("Not Done") && !done);
 }
 
 int ClampToInt(double value) {

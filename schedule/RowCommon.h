@@ -1,7 +1,7 @@
 #pragma once
 // What the row builders share: the all-dates marker, the main window's palette texts, the
-// look (colours and name) of a row, minute totals as time text and the reading of class
-// event types.
+// look (colours and name) of a row, minute totals as time text, and the reading of flags,
+// "hh : mm" times, reminder leads and class event types.
 #include <QDate>
 #include <QString>
 
@@ -40,8 +40,32 @@ bool FindTypeLook(const TypeTable& types, const QString& category, const QString
                   RowLook& look);
 
 // A minute total as "HH:MM": whole hours and remaining minutes, each as the last two
-// characters of "0" and its digits (90 gives "01:30"; 6630 gives "10:30").
-QString MinutesText(int totalMinutes);
+// characters of "0" and its digits (90 gives "01:30"; 6630 gives "10:30"; 6000 gives
+// "00:00").
+QString MinutesText(qint64 totalMinutes);
+
+// A time such as "01 : 30" in minutes (90): the whole number its first two characters
+// start with, after blanks, as hours, and the one its last two start with as minutes. A
+// part that does not start with a digit counts 0.
+int HoursMinutesText(const QString& text);
+
+// A flag field that reads true: "True", letter case and surrounding blanks aside.
+bool FlagReadsTrue(const QString& text);
+
+// The lead of a reminder field in days: its first two characters without blanks, read as
+// a number by the locale and rounded (a half to the even neighbour); 0 when they are not
+// a number ("True", "False").
+int ReminderLeadDays(const QString& field);
+
+// The list filter ComboList over events: "All" lets every event through, "Classes" those
+// of the built-in type "Class" (not the classes of the schedule), "Other Events" every
+// other type; any other text (another mode's choice) none.
+bool EventFilterPasses(const QString& filter, const QString& eventType);
+
+// The list filter over homework and tasks as the task rows and the calendar marks read
+// it: "All" lets every item through, "Done" the done ones, "Not Done" the open ones; any
+// other text none.
+bool DoneFilterPasses(const QString& filter, bool done);
 
 // A double as an int, clamped to the int range (fractions dropped toward zero).
 int ClampToInt(double value);

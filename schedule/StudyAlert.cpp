@@ -2,24 +2,24 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/Dates.h"
-#include "schedule/EventSeries.h"
 #include "schedule/MainViewPort.h"
-#include "schedule/RecordReading.h"
+#include "schedule/Recurrence.h"
+#include "schedule/RowCommon.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
+#include "store/StoredText.h"
 
 double StudyDurationMinutes(const QString& duration) {
     const qsizetype blank = duration.indexOf(QLatin1Char(' '));
     const QString number = blank < 0 ? duration : duration.left(blank);
     const QString unit = blank < 0 ? QString() : duration.mid(blank + 1);
-    bool ok = false;
-    const double value = QLocale().toDouble(number, &ok);
-    if (!ok || !std::isfinite(value)) return 0;
+    double value = 0;
+    if (!ReadLocaleNumber(number, value)) return 0;
     return unit.startsWith(QLatin1Char('H')) ? value * 60 : value;
 }
 
@@ -34,14 +34,6 @@ QString StudyAmountText(qint64 minutes) {
     return hourPart.isEmpty() ? minutePart : hourPart;
 }
 
-namespace {
-
-int ClampToInt(double value) {
-    return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
-}
-
-}  // namespace
-
 void ComputeScheduledStudy(const Store& s, StudyPlan& plan, const QDateTime& day) {
     const int n = int(plan.StudyDays.size());
     const QDateTime now = platform::Now();
@@ -55,7 +47,7 @@ void ComputeScheduledStudy(const Store& s, StudyPlan& plan, const QDateTime& day
     const int events = s.EventID.count();
     for (int k = 1; k <= events; ++k) {
         if (s.EventType.value(k) != QLatin1String("Study Time") ||
-            s.EventDesc.value(k) == kDeletedRecord)
+            s.EventDesc.value(k) == DeletedRecordMarker)
             continue;
         const EventSeries series = ReadEventSeries(s, k);
         if (!series.start.isValid()) continue;
@@ -99,7 +91,7 @@ StudyPlan UpdateAlertButtons(const Store& s, MainViewPort& view) {
     const int assignments = s.AssignmentID.count();
     for (int a = 1; a <= assignments; ++a) {
         if (FlagReadsTrue(s.AssignmentDone.value(a))) continue;
-        const QDate due = ReadStoredDate(s.AssignmentDate.value(a));
+        const QDate due = ParseStoredDate(s.AssignmentDate.value(a));
         if (!due.isValid()) continue;
         const qint64 d = today.daysTo(due);
         dueToday = dueToday || d == 0;

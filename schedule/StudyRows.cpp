@@ -4,11 +4,13 @@
 
 #include "platform/Units.h"
 #include "schedule/Dates.h"
+#include "schedule/Homework.h"
 #include "schedule/MainViewPort.h"
-#include "schedule/Palette.h"
-#include "schedule/RecordReading.h"
-#include "schedule/SharedRowsTemp.h"
+#include "schedule/RowCommon.h"
+#include "schedule/ViewRows.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
+#include "store/StoredText.h"
 
 namespace {
 
@@ -17,42 +19,39 @@ int AssignmentPositionById(const Store& s, int id) {
     const int assignments = s.AssignmentID.count();
     for (int j = 1; j <= assignments; ++j) {
         int v = 0;
-        if (ReadRecordId(s.AssignmentID.value(j), v) && v == id) return j;
+        if (ReadWholeNumber16(s.AssignmentID.value(j), v) && v == id) return j;
     }
     return 0;
 }
 
 }  // namespace
 
-StudySessionRowData CollectStudySessionRows(const Store& s, const QDate& day) {
-    StudySessionRowData data;
+void BuildStudySessionRows(const Store& s, MainViewPort& view, ViewRows& rows, const QDate& day) {
+    static_cast<StudyRows&>(rows) = StudyRows();
+    static_cast<HomeworkRows&>(rows) = HomeworkRows();
+    qint64 totalMinutes = 0;
     const bool allDays = day == AllDatesMarker;
     const int sessions = s.StudySessionID.count();
     for (int i = 1; i <= sessions; ++i) {
-        if (!allDays && ReadStoredDate(s.StudySessionDate.value(i)) != day) continue;
+        if (!allDays && ParseStoredDate(s.StudySessionDate.value(i)) != day) continue;
         int assignmentId = 0;
-        if (!ReadRecordId(s.StudySessionAssignment.value(i), assignmentId) || assignmentId == -1)
+        if (!ReadWholeNumber16(s.StudySessionAssignment.value(i), assignmentId) ||
+            assignmentId == -1)
             continue;
         const QString time = s.StudySessionTime.value(i);
-        data.study.StudyListTimeIndex.append(i);
-        data.study.StudyListDateIndex.append(i);
-        data.totalMinutes += HoursMinutesText(time);
-        data.study.StudyList.append(i);
+        rows.StudyListTimeIndex.append(i);
+        rows.StudyListDateIndex.append(i);
+        totalMinutes += HoursMinutesText(time);
+        rows.StudyList.append(i);
         // A session whose assignment or class is gone still fills every list once.
         const int j = AssignmentPositionById(s, assignmentId);
-        const ClassLook cls = j ? ClassOfAssignment(s, s.AssignmentClass.value(j)) : ClassLook();
-        data.HomeworkList.append(j);
-        data.HomeworkListClass.append(cls.name);
-        data.HomeworkListForeColor.append(cls.foreColor);
-        data.HomeworkListBackColor.append(cls.backColor);
-        data.HomeworkListTime.append(time);
+        AppendHomeworkRow(rows, j,
+                          j ? AssignmentClassLook(s, s.AssignmentClass.value(j)) : RowLook());
+        rows.HomeworkListTime.append(time);
     }
-    return data;
-}
-
-void ShowStudySessionTotals(MainViewPort& view, int rows, qint64 totalMinutes) {
-    view.setTextBox(QStringLiteral("TextBoxStudySessions"), QString::number(rows), kWhite);
-    view.setTextBox(QStringLiteral("TextboxStudyTime"), MinutesText(totalMinutes), kWhite);
+    view.setTextBox(QStringLiteral("TextBoxStudySessions"), QString::number(rows.StudyList.size()),
+                    kWhiteColor);
+    view.setTextBox(QStringLiteral("TextboxStudyTime"), MinutesText(totalMinutes), kWhiteColor);
 }
 
 StudyTimeToday CalcStudyTimeToday(const Store& s, MainViewPort& view, const QDate& day) {
@@ -65,16 +64,17 @@ StudyTimeToday CalcStudyTimeToday(const Store& s, MainViewPort& view, const QDat
     const int assignments = s.AssignmentID.count();
     const int sessions = s.StudySessionID.count();
     for (int i = 1; i <= assignments; ++i) {
-        if (s.AssignmentDesc.value(i) == kDeletedRecord || FlagReadsTrue(s.AssignmentDone.value(i)))
+        if (s.AssignmentDesc.value(i) == DeletedRecordMarker ||
+            FlagReadsTrue(s.AssignmentDone.value(i)))
             continue;
-        const QDate due = ReadStoredDate(s.AssignmentDate.value(i));
+        const QDate due = ParseStoredDate(s.AssignmentDate.value(i));
         if (!due.isValid()) continue;
         qint64 logged = 0;
         int id = 0;
-        if (ReadRecordId(s.AssignmentID.value(i), id)) {
+        if (ReadWholeNumber16(s.AssignmentID.value(i), id)) {
             for (int k = 1; k <= sessions; ++k) {
                 int studied = 0;
-                if (ReadRecordId(s.StudySessionAssignment.value(k), studied) && studied == id)
+                if (ReadWholeNumber16(s.StudySessionAssignment.value(k), studied) && studied == id)
                     logged += HoursMinutesText(s.StudySessionTime.value(k));
             }
         }
@@ -104,8 +104,8 @@ StudyTimeToday CalcStudyTimeToday(const Store& s, MainViewPort& view, const QDat
     const bool minimumIsNeed = !none && result.suggested == result.minimum;
     const bool suggestedIsNeed = result.suggested > result.minimum;
     view.setTextBox(QStringLiteral("TextBoxMinimum"), MinutesText(result.minimum),
-                    minimumIsNeed ? red : kWhite);
+                    minimumIsNeed ? red : kWhiteColor);
     view.setTextBox(QStringLiteral("TextBoxSuggested"), MinutesText(result.suggested),
-                    suggestedIsNeed ? red : kWhite);
+                    suggestedIsNeed ? red : kWhiteColor);
     return result;
 }

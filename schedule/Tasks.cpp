@@ -5,6 +5,7 @@
 #include "schedule/MainViewPort.h"
 #include "schedule/RowCommon.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool IsDone(const Store& store, int i) {
 // A dated task whose date reads and lies on day.
 bool DatedOn(const Store& store, int i, const QDate& day) {
     if (!IsDated(store, i)) return false;
-    const QDate date = ReadStoredDate(store.TaskDate.value(i));
+    const QDate date = ParseStoredDate(store.TaskDate.value(i));
     return date.isValid() && DayDiff(date, day) == 0;
 }
 
@@ -64,14 +65,7 @@ void BuildTaskRows(const Store& store, const MainViewPort& view, TaskRows& rows,
             inRange = !IsDated(store, i);
         if (!inRange) continue;
 
-        bool passes = false;
-        if (filter == QLatin1String("All"))
-            passes = true;
-        else if (filter == QLatin1String("Done"))
-            passes = IsDone(store, i);
-        else if (filter == QLatin1String("Not Done"))
-            passes = !IsDone(store, i);
-        if (!passes) continue;
+        if (!DoneFilterPasses(filter, IsDone(store, i))) continue;
 
         AppendTaskRow(types, store, rows, i);
     }

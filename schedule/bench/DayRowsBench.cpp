@@ -18,10 +18,6 @@ namespace {
 
 const QDate kFirstDay(2026, 1, 1);
 
-QString Stored(const QDate& d) {
-    return d.toString(QStringLiteral("yyyy/MM/dd"));
-}
-
 // A year's data: classes of the current term, events of every recurrence (one-time, daily
 // on weekday patterns, monthly on the same date and by ordinal rules, yearly), class and
 // study events among them, with exceptions and end dates; assignments and tasks due
@@ -33,8 +29,7 @@ struct YearData {
     YearData() {
         store.CurrentTermID = 1;
         for (int c = 1; c <= 40; ++c) {
-            const QByteArray id = QByteArray::number(c);
-            AddClass(store, {id.constData(), "1", "Class", "0", "16777215"});
+            AddClass(store, {QString::number(c), "1", "Class", "0", "16777215"});
         }
         AddType(view.types, "Event", "Class", "", 1, 2);
         AddType(view.types, "Event", "Appointment", "", 3, 4);
@@ -49,14 +44,12 @@ struct YearData {
         static const char* const types[] = {"Appointment", "Class", "Study Time", "None"};
         static const char* const durations[] = {"30 Minutes", "1 Hour", "1.5 Hours", "2 Hours"};
         for (int i = 0; i < 5000; ++i) {
-            const QByteArray date = Stored(kFirstDay.addDays((i * 7) % 365)).toUtf8();
-            const QByteArray exceptions = (Stored(kFirstDay.addDays(i % 365 + 14)) + ' ' +
-                                           Stored(kFirstDay.addDays(i % 365 + 28)))
-                                              .toUtf8();
-            const QByteArray classType = "TermID1-ClassID" + QByteArray::number(i % 40 + 1);
-            const QByteArray time = QByteArray::number(i % 12 + 1) + ":" + (i % 2 ? "30" : "00") +
-                                    (i % 3 ? " AM" : " PM");
-            AddEvent(store, {.date = date.constData(),
+            const QString exceptions =
+                DateText(kFirstDay, i % 365 + 14) + ' ' + DateText(kFirstDay, i % 365 + 28);
+            const QString classType = "TermID1-ClassID" + QString::number(i % 40 + 1);
+            const QString time =
+                QString::number(i % 12 + 1) + ":" + (i % 2 ? "30" : "00") + (i % 3 ? " AM" : " PM");
+            AddEvent(store, {.date = DateText(kFirstDay, (i * 7) % 365),
                              .recurrence = recurrences[i % 4],
                              .daily = patterns[i % 4],
                              .sameDate = i % 3 ? "True" : "False",
@@ -64,21 +57,19 @@ struct YearData {
                              .day = days[i % 2],
                              .end = i % 5 ? "False" : "True",
                              .endDate = "2026/09/30",
-                             .exceptions = i % 4 == 1 ? exceptions.constData() : "",
-                             .type = i % 5 == 4 ? classType.constData() : types[i % 4],
-                             .time = time.constData(),
+                             .exceptions = i % 4 == 1 ? exceptions : QString(),
+                             .type = i % 5 == 4 ? classType : QString(types[i % 4]),
+                             .time = time,
                              .duration = durations[i % 4]});
         }
         for (int i = 0; i < 2000; ++i) {
-            const QByteArray date = Stored(kFirstDay.addDays((i * 3) % 365)).toUtf8();
-            const QByteArray classId = QByteArray::number(i % 40 + 1);
-            AddAssignment(store, {date.constData(), "Homework", i % 3 ? "False" : "True",
-                                  classId.constData(), "01 : 30"});
+            AddAssignment(store,
+                          {DateText(kFirstDay, (i * 3) % 365), "Homework", i % 3 ? "False" : "True",
+                           QString::number(i % 40 + 1), "01 : 30"});
         }
         for (int i = 0; i < 1000; ++i) {
-            const QByteArray date = Stored(kFirstDay.addDays((i * 5) % 365)).toUtf8();
-            AddTask(store, {date.constData(), i % 4 ? "True" : "False", i % 2 ? "Chore" : "None",
-                            i % 3 ? "False" : "True"});
+            AddTask(store, {DateText(kFirstDay, (i * 5) % 365), i % 4 ? "True" : "False",
+                            i % 2 ? "Chore" : "None", i % 3 ? "False" : "True"});
         }
     }
 };

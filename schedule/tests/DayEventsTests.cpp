@@ -127,12 +127,8 @@ TEST(DayEventTotals, StudyDurationUnits) {
         Store store;
         FakeMainView view;
         EventRows rows;
-        for (const QString& d : c.durations) {
-            const QByteArray duration = d.toUtf8();
-            AddEvent(
-                store,
-                {.date = "2026/03/10", .type = "Study Time", .duration = duration.constData()});
-        }
+        for (const QString& d : c.durations)
+            AddEvent(store, {.date = "2026/03/10", .type = "Study Time", .duration = d});
         ShowDayEventTotals(store, view, rows, kDay);
         EXPECT_EQ(view.boxes["TextBoxSchedStudy"].text, c.expected) << c.durations.join(',');
         EXPECT_EQ(rows.OtherEventCount, 0);

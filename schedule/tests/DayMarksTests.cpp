@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "schedule/DayMarks.h"
-#include "schedule/EventSeries.h"
-#include "schedule/Recurrence.h"
 #include "schedule/ReminderRows.h"
 #include "schedule/tests/FakeMainView.h"
-#include "schedule/tests/ScheduleRecords.h"
+#include "schedule/tests/StoreFixtures.h"
 
-using namespace schedtest;
+using namespace fixtures;
 
 namespace {
 
@@ -49,15 +47,15 @@ DayMarks Mark(const Store& s, Mode mode, const QString& filter, const ReminderRo
 Store MixedStore() {
     Store s;
     s.CurrentTermID = 1;
-    Add(s, Class{.id = "5", .term = "1"});
-    Add(s, Assignment{.due = On(3, 10), .done = "True"});
-    Add(s, Assignment{.due = On(3, 12)});
-    Add(s, Task{.date = On(3, 11), .done = "True"});
-    Add(s, Task{.date = On(3, 13)});
-    Add(s, Task{.date = On(3, 14), .dateExists = "False"});
-    Add(s, Event{.date = On(3, 16), .type = "Class"});
-    Add(s, Event{.date = On(3, 17), .type = "TermID1-ClassID5"});
-    Add(s, Event{.date = On(3, 18), .type = "Birthday"});
+    AddClass(s, {.id = "5", .term = "1"});
+    AddAssignment(s, {.date = On(3, 10), .done = "True"});
+    AddAssignment(s, {.date = On(3, 12)});
+    AddTask(s, {.date = On(3, 11), .done = "True"});
+    AddTask(s, {.date = On(3, 13)});
+    AddTask(s, {.date = On(3, 14), .dated = "False"});
+    AddEvent(s, {.date = On(3, 16), .type = "Class"});
+    AddEvent(s, {.date = On(3, 17), .type = "TermID1-ClassID5"});
+    AddEvent(s, {.date = On(3, 18), .type = "Birthday"});
     return s;
 }
 
@@ -65,17 +63,17 @@ Store MixedStore() {
 
 TEST(DayMarks, CalendarModeCountsEveryKindWhateverTheFilter) {
     Store s;
-    Add(s, Assignment{.due = On(3, 10), .done = "True"});
-    Add(s, Assignment{.due = On(3, 10)});
-    Add(s, Assignment{.due = On(3, 12), .done = "True"});
-    Add(s, Assignment{.due = On(3, 13), .desc = "DELETED RECORD"});
-    Add(s, Assignment{.due = "1926/03/10"});
-    Add(s, Task{.date = On(3, 11)});
-    Add(s, Task{.date = On(3, 11), .done = "True"});
-    Add(s, Task{.date = On(3, 14), .dateExists = "False"});
-    Add(s, Task{.date = On(3, 15), .dateExists = "true"});
-    Add(s, Event{.date = On(3, 16)});
-    Add(s, Event{.date = "2026/02/02", .recurrence = "Day", .daily = "TFFFFFF"});
+    AddAssignment(s, {.date = On(3, 10), .done = "True"});
+    AddAssignment(s, {.date = On(3, 10)});
+    AddAssignment(s, {.date = On(3, 12), .done = "True"});
+    AddAssignment(s, {.date = On(3, 13), .desc = "DELETED RECORD"});
+    AddAssignment(s, {.date = "1926/03/10"});
+    AddTask(s, {.date = On(3, 11)});
+    AddTask(s, {.date = On(3, 11), .done = "True"});
+    AddTask(s, {.date = On(3, 14), .dated = "False"});
+    AddTask(s, {.date = On(3, 15), .dated = "true"});
+    AddEvent(s, {.date = On(3, 16)});
+    AddEvent(s, {.date = "2026/02/02", .recurrence = "Day", .daily = "TFFFFFF"});
 
     const DayMarks m = Mark(s, Mode::Calendar, "Done");
     EXPECT_EQ(Nonzero(m.CellHomeworkDone), QList<int>({Cell(3, 10), Cell(3, 12)}));
@@ -155,8 +153,8 @@ TEST(DayMarks, ClassEventsMarkOnlyWhileTheirTermIsCurrentAndTheirClassExists) {
     const auto store = [](const QString& type, int term, bool classExists) {
         Store s;
         s.CurrentTermID = term;
-        if (classExists) Add(s, Class{.id = "5", .term = "2"});
-        Add(s, Event{.date = On(2, 23), .recurrence = "Day", .daily = "TFTFFFF", .type = type});
+        if (classExists) AddClass(s, {.id = "5", .term = "2"});
+        AddEvent(s, {.date = On(2, 23), .recurrence = "Day", .daily = "TFTFFFF", .type = type});
         return s;
     };
     const QList<int> mondaysAndWednesdays = {Cell(2, 23), Cell(2, 25), Cell(3, 2),  Cell(3, 4),
@@ -177,22 +175,22 @@ TEST(DayMarks, ClassEventsMarkOnlyWhileTheirTermIsCurrentAndTheirClassExists) {
 TEST(DayMarks, ExceptionsOnlyForSeriesAndDatesOutsideTheCellsAreIgnored) {
     Store s;
     // A one-time event is placed by its date: its exception list is not consulted.
-    Add(s, Event{.date = On(3, 10), .exceptions = On(3, 10)});
+    AddEvent(s, {.date = On(3, 10), .exceptions = On(3, 10)});
     // A series' exception leaves that day unmarked and uncounted.
-    Add(s, Event{.date = On(3, 24),
+    AddEvent(s, {.date = On(3, 24),
                  .recurrence = "Day",
                  .daily = "TTTTTTT",
                  .end = "True",
                  .endDate = On(3, 26),
                  .exceptions = On(3, 25)});
     // A yearly series from a century ago consults the rule; a one-time event then does not.
-    Add(s, Event{.date = "1926/03/12", .recurrence = "Year"});
-    Add(s, Event{.date = "1926/03/13"});
+    AddEvent(s, {.date = "1926/03/12", .recurrence = "Year"});
+    AddEvent(s, {.date = "1926/03/13"});
     // Just outside and just inside the 42 cells.
-    Add(s, Event{.date = On(2, 21)});
-    Add(s, Event{.date = On(2, 22)});
-    Add(s, Event{.date = On(4, 4)});
-    Add(s, Event{.date = On(4, 5)});
+    AddEvent(s, {.date = On(2, 21)});
+    AddEvent(s, {.date = On(2, 22)});
+    AddEvent(s, {.date = On(4, 4)});
+    AddEvent(s, {.date = On(4, 5)});
     const DayMarks m = Mark(s, Mode::Calendar, "All");
     EXPECT_EQ(Nonzero(m.CellEventCount),
               QList<int>({0, Cell(3, 10), Cell(3, 12), Cell(3, 24), Cell(3, 26), 41}));
@@ -238,61 +236,4 @@ TEST(DayMarks, StudySessionDaysNeedAnAssignment) {
     AddSession(s, "-1", "00 : 30", On(3, 11));
     AddSession(s, "3", "00 : 30", "2030/03/10");
     EXPECT_EQ(Marked(Mark(s, Mode::StudySessions, "All")), QList<int>{Cell(3, 10)});
-}
-
-// The marks' copy of the recurrence rule decides every day as EventOccursOnDate does.
-TEST(EventSeriesRule, DecidesEveryDayAsTheRecurrenceRule) {
-    const Event events[] = {
-        {.date = "2026/03/10"},
-        {.date = "2026/03/10", .exceptions = "2026/03/10"},
-        {.date = "2026/03/10", .recurrence = "Day", .daily = "TFFFTFF"},
-        {.date = "2026/03/10",
-         .recurrence = "Day",
-         .daily = "TTTTTTT",
-         .end = "True",
-         .endDate = "2026/03/01"},
-        {.date = "2026/03/10",
-         .recurrence = "Day",
-         .daily = "TT",
-         .end = "True",
-         .endDate = "2026/06/30",
-         .exceptions = "2026/03/16  2026/03/17 bad"},
-        {.date = "2026/01/31", .recurrence = "Month"},
-        {.date = "2026/01/30", .recurrence = "Month"},
-        {.date = "2026/01/29", .recurrence = ""},
-        {.date = "2026/10/15", .recurrence = "Month", .sameDate = "False", .number = "Second"},
-        {.date = "2026/01/05", .recurrence = "Month", .sameDate = "False", .number = "Last"},
-        {.date = "2026/10/01",
-         .recurrence = "Month",
-         .sameDate = "False",
-         .number = "Fourth",
-         .day = "Monday"},
-        {.date = "2026/10/01",
-         .recurrence = "Month",
-         .sameDate = "False",
-         .number = "Last",
-         .day = "Thursday"},
-        {.date = "2026/10/01",
-         .recurrence = "Month",
-         .sameDate = "False",
-         .number = "Fifth",
-         .day = "Thursday"},
-        {.date = "2024/02/29", .recurrence = "Year"},
-        {.date = "2026/11/26",
-         .recurrence = "Year",
-         .sameDate = "False",
-         .number = "Fourth",
-         .day = "Thursday"},
-        {.date = "soon", .recurrence = "Day", .daily = "TTTTTTT"},
-        {.date = "2026/03/10", .recurrence = "Month", .end = "True", .endDate = "never"},
-    };
-    Store s;
-    for (const Event& e : events)
-        Add(s, e);
-    for (int k = 1; k <= s.EventID.count(); ++k) {
-        const EventSeries series = ReadEventSeries(s, k);
-        for (QDate d(2026, 1, 1); d <= QDate(2028, 12, 31); d = d.addDays(1))
-            ASSERT_EQ(SeriesOccursOn(series, d), EventOccursOnDate(s, d, k))
-                << "event " << k << " on " << d.toString(Qt::ISODate).toStdString();
-    }
 }

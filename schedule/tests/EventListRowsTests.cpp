@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "schedule/EventListRows.h"
-#include "schedule/Palette.h"
 #include "schedule/tests/FakeMainView.h"
-#include "schedule/tests/ScheduleRecords.h"
+#include "schedule/tests/StoreFixtures.h"
 
-using namespace schedtest;
+using namespace fixtures;
 
 namespace {
 
-// The main window's event row lists as the range builder fills them.
-struct Rows {
-    QList<int> EventList;
-    QList<QDate> EventListDate;
-    QList<long long> EventListForeColor;
-    QList<long long> EventListBackColor;
-    QStringList EventListTypeName;
-};
-
-QStringList Walk(const Event& e, const QDate& from, const QDate& to) {
+QStringList Walk(const EventSpec& e, const QDate& from, const QDate& to) {
     Store s;
-    Add(s, e);
+    AddEvent(s, e);
     QStringList out;
     for (const QDate& d : EventRangeOccurrences(s, 1, from, to))
         out << d.toString(Qt::ISODate);
@@ -40,19 +30,19 @@ TEST(EventListRange, RangeEnds) {
 // lists a weekly series' start first and then its weekdays grouped by offset, and takes
 // ordinal weekdays from EventRepeatDay.
 TEST(EventListRange, DatesOfEachPatternInTheWindow) {
-    const Event mwf{.date = "2025/02/01", .recurrence = "Day", .daily = "TFTFTFF"};
-    Event mwfFromSunday = mwf;
+    const EventSpec mwf{.date = "2025/02/01", .recurrence = "Day", .daily = "TFTFTFF"};
+    EventSpec mwfFromSunday = mwf;
     mwfFromSunday.date = "2025/03/02";
-    const Event secondTuesday{.date = "2025/03/01",
-                              .recurrence = "Month",
-                              .sameDate = "False",
-                              .number = "Second",
-                              .day = "Tuesday"};
-    Event fifthTuesday = secondTuesday;
+    const EventSpec secondTuesday{.date = "2025/03/01",
+                                  .recurrence = "Month",
+                                  .sameDate = "False",
+                                  .number = "Second",
+                                  .day = "Tuesday"};
+    EventSpec fifthTuesday = secondTuesday;
     fifthTuesday.number = "Fifth";
     const struct {
         const char* name;
-        Event event;
+        EventSpec event;
         QDate from, to;
         QStringList expected;
     } cases[] = {
@@ -184,15 +174,15 @@ TEST(EventListRange, DatesOfEachPatternInTheWindow) {
 TEST(EventListRows, RowsOfEachRangeWithCountsColoursAndNames) {
     Store s;
     s.CurrentTermID = 1;
-    Add(s, Class{.id = "5", .term = "2", .name = "Chem", .fore = "128", .back = "4096"});
-    Add(s, Event{.date = "2025/03/05", .type = "Birthday"});
-    Add(s, Event{.date = "2025/01/06",
+    AddClass(s, {.id = "5", .term = "2", .name = "Chem", .foreColor = "128", .backColor = "4096"});
+    AddEvent(s, {.date = "2025/03/05", .type = "Birthday"});
+    AddEvent(s, {.date = "2025/01/06",
                  .recurrence = "Day",
                  .daily = "TFFFFFF",
                  .type = "TermID2-ClassID5"});
-    Add(s, Event{.date = "2025/02/10", .recurrence = "Month", .type = "Class"});
-    Add(s, Event{.date = "2025/03/10", .type = "None"});
-    Add(s, Event{.date = "2025/03/10", .type = "TermID2-ClassID6"});
+    AddEvent(s, {.date = "2025/02/10", .recurrence = "Month", .type = "Class"});
+    AddEvent(s, {.date = "2025/03/10", .type = "None"});
+    AddEvent(s, {.date = "2025/03/10", .type = "TermID2-ClassID6"});
 
     FakeMainView view;
     view.types.TypeCategory = {"Task", "Event", "Event"};
@@ -202,9 +192,9 @@ TEST(EventListRows, RowsOfEachRangeWithCountsColoursAndNames) {
     view.types.TypeBackColor = {10, 20, 30};
     const QDate day(2025, 3, 3);
 
-    Rows rows;
+    EventRows rows;
     view.range = "Week";
-    EventListCounts counts = BuildEventListRows(s, view, rows, day);
+    BuildEventListRows(s, view, rows, day);
     EXPECT_EQ(rows.EventList, QList<int>({1, 2, 2, 3, 4, 5}));
     EXPECT_EQ(rows.EventListDate, QList<QDate>({{2025, 3, 5},
                                                 {2025, 3, 3},
@@ -215,25 +205,25 @@ TEST(EventListRows, RowsOfEachRangeWithCountsColoursAndNames) {
     EXPECT_EQ(rows.EventListTypeName, QStringList({"Bday", "Chem", "Chem", "Class", "", ""}));
     EXPECT_EQ(rows.EventListForeColor, QList<long long>({2, 128, 128, 3, 0, 0}));
     EXPECT_EQ(rows.EventListBackColor, QList<long long>({20, 4096, 4096, 30, kWhite, kWhite}));
-    EXPECT_EQ(counts.ClassEventCount, 1);
-    EXPECT_EQ(counts.OtherEventCount, 5);
+    EXPECT_EQ(rows.ClassEventCount, 1);
+    EXPECT_EQ(rows.OtherEventCount, 5);
     EXPECT_EQ(view.boxes["TextBoxClasses"].text, "1");
     EXPECT_EQ(view.boxes["TextBoxOtherEvents"].text, "5");
     EXPECT_EQ(view.boxes["TextBoxClasses"].backColor, kWhite);
     EXPECT_EQ(view.boxes["TextBoxOtherEvents"].backColor, kWhite);
 
     view.range = "Month";
-    counts = BuildEventListRows(s, view, rows, day);
+    BuildEventListRows(s, view, rows, day);
     EXPECT_EQ(rows.EventList, QList<int>({1, 2, 2, 2, 2, 2, 3, 4, 5}));
     EXPECT_EQ(
         rows.EventListDate.mid(1, 5),
         QList<QDate>({{2025, 3, 3}, {2025, 3, 10}, {2025, 3, 17}, {2025, 3, 24}, {2025, 3, 31}}));
-    EXPECT_EQ(counts.OtherEventCount, 8);
+    EXPECT_EQ(rows.OtherEventCount, 8);
 
     view.range = "Year";
-    counts = BuildEventListRows(s, view, rows, day);
-    EXPECT_EQ(counts.ClassEventCount, 12);  // 10 March 2025 to 10 February 2026
-    EXPECT_EQ(counts.OtherEventCount, 56);  // 53 Mondays to Monday 2 March 2026, and three
+    BuildEventListRows(s, view, rows, day);
+    EXPECT_EQ(rows.ClassEventCount, 12);  // 10 March 2025 to 10 February 2026
+    EXPECT_EQ(rows.OtherEventCount, 56);  // 53 Mondays to Monday 2 March 2026, and three
     EXPECT_EQ(rows.EventListDate.at(53), QDate(2026, 3, 2));
     EXPECT_EQ(rows.EventListDate.at(54), QDate(2025, 3, 10));
     EXPECT_EQ(rows.EventListTypeName.size(), rows.EventList.size());
@@ -241,15 +231,15 @@ TEST(EventListRows, RowsOfEachRangeWithCountsColoursAndNames) {
     // The filter keeps rows; the counts take every occurrence.
     view.range = "Week";
     view.list = "Classes";
-    counts = BuildEventListRows(s, view, rows, day);
+    BuildEventListRows(s, view, rows, day);
     EXPECT_EQ(rows.EventList, QList<int>({3}));
-    EXPECT_EQ(counts.OtherEventCount, 5);
+    EXPECT_EQ(rows.OtherEventCount, 5);
     view.list = "Other Events";
     BuildEventListRows(s, view, rows, day);
     EXPECT_EQ(rows.EventList, QList<int>({1, 2, 2, 4, 5}));
     view.list = "Homework";
-    counts = BuildEventListRows(s, view, rows, day);
+    BuildEventListRows(s, view, rows, day);
     EXPECT_TRUE(rows.EventList.isEmpty());
     EXPECT_TRUE(rows.EventListTypeName.isEmpty());
-    EXPECT_EQ(counts.ClassEventCount + counts.OtherEventCount, 6);
+    EXPECT_EQ(rows.ClassEventCount + rows.OtherEventCount, 6);
 }

@@ -32,15 +32,6 @@ TEST(Dates, DaysInMonthAndSteps) {
     EXPECT_EQ(DateAddMulti(QDate(2026, 1, 31), 0, 1, 0), QDate(2026, 2, 28));
 }
 
-TEST(Dates, StoredDatesReadYearMonthDayWithAnySeparator) {
-    EXPECT_EQ(ReadStoredDate("2026/03/09"), QDate(2026, 3, 9));
-    EXPECT_EQ(ReadStoredDate("2026-3-9"), QDate(2026, 3, 9));
-    EXPECT_EQ(ReadStoredDate(" 2026.03.09 "), QDate(2026, 3, 9));
-    for (const char* bad :
-         {"", "2026/03", "2026//03/09", "2026/02/30", "3/9/2026x", "abc", "2026/03/09 10:00:00"})
-        EXPECT_FALSE(ReadStoredDate(bad).isValid()) << bad;
-}
-
 TEST(Recurrence, OneTimeAndDailySeries) {
     const QDate from(2026, 3, 1), to(2026, 3, 31);
     // One-time: its day only; an exception on that day removes it.

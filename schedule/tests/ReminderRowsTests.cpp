@@ -4,14 +4,13 @@
 
 #include "platform/Colors.h"
 #include "platform/Units.h"
-#include "schedule/Palette.h"
-#include "schedule/RecordReading.h"
 #include "schedule/ReminderRows.h"
+#include "schedule/RowCommon.h"
 #include "schedule/ViewRows.h"
 #include "schedule/tests/FakeMainView.h"
-#include "schedule/tests/ScheduleRecords.h"
+#include "schedule/tests/StoreFixtures.h"
 
-using namespace schedtest;
+using namespace fixtures;
 
 namespace {
 
@@ -23,9 +22,9 @@ QStringList Dates(const QList<QDate>& dates) {
 }
 
 // The reminder search of one event, viewed on day D.
-QStringList Search(const Event& e, const QDate& D) {
+QStringList Search(const EventSpec& e, const QDate& D) {
     Store s;
-    Add(s, e);
+    AddEvent(s, e);
     return Dates(EventReminderOccurrences(s, 1, D));
 }
 
@@ -34,24 +33,24 @@ const QDate kViewDay(2024, 5, 10);
 
 Store ViewDayStore() {
     Store s;
-    Add(s, Class{.id = "5", .name = "Biology", .fore = "255", .back = "65280"});
-    Add(s, Task{.date = "2024/05/10", .desc = "Pack", .type = "School"});
-    Add(s, Task{.date = "2024/05/12", .desc = "Call", .type = "Custom2", .reminder = "2 days"});
-    Add(s, Task{.date = "2024/05/09", .dateExists = "False"});
-    Add(s, Task{.date = "2024/05/08", .done = "True"});
-    Add(s, Task{.date = "2024/05/08", .desc = "DELETED RECORD"});
-    Add(s, Task{.date = "2024/05/08", .dateExists = "TRUE", .desc = "Deleted Record"});
-    Add(s, Assignment{.due = "2024/05/10", .desc = "Lab", .classId = "5", .type = "Lab"});
-    Add(s, Assignment{.due = "2024/05/07", .desc = "Orphan", .classId = "99"});
-    Add(s, Assignment{.due = "2024/05/11"});
-    Add(s, Assignment{.due = "2024/05/10", .done = "True"});
-    Add(s, Assignment{.due = "2024/05/10", .desc = "Armed", .reminder = "True"});
-    Add(s, Event{.date = "2024/05/10", .type = "Birthday", .desc = "Ann"});
-    Add(s, Event{.date = "2024/05/03",
+    AddClass(s, {.id = "5", .name = "Biology", .foreColor = "255", .backColor = "65280"});
+    AddTask(s, {.date = "2024/05/10", .type = "School", .desc = "Pack"});
+    AddTask(s, {.date = "2024/05/12", .type = "Custom2", .desc = "Call", .reminder = "2 days"});
+    AddTask(s, {.date = "2024/05/09", .dated = "False"});
+    AddTask(s, {.date = "2024/05/08", .done = "True"});
+    AddTask(s, {.date = "2024/05/08", .desc = "DELETED RECORD"});
+    AddTask(s, {.date = "2024/05/08", .dated = "TRUE", .desc = "Deleted Record"});
+    AddAssignment(s, {.date = "2024/05/10", .desc = "Lab", .classId = "5", .type = "Lab"});
+    AddAssignment(s, {.date = "2024/05/07", .desc = "Orphan", .classId = "99"});
+    AddAssignment(s, {.date = "2024/05/11"});
+    AddAssignment(s, {.date = "2024/05/10", .done = "True"});
+    AddAssignment(s, {.date = "2024/05/10", .desc = "Armed", .reminder = "True"});
+    AddEvent(s, {.date = "2024/05/10", .desc = "Ann", .type = "Birthday"});
+    AddEvent(s, {.date = "2024/05/03",
                  .recurrence = "Day",
                  .daily = "FFFFTFF",
-                 .type = "TermID1-ClassID5",
-                 .desc = "Lecture"});
+                 .desc = "Lecture",
+                 .type = "TermID1-ClassID5"});
     return s;
 }
 
@@ -70,27 +69,28 @@ TEST(ReminderLead, FirstTwoCharactersReadAsANumber) {
 // The reminders view's own search: exceptions are not read, the start date counts only
 // where the pattern gives it, ordinal weekdays take the named weekday.
 TEST(EventReminderSearch, OccurrencesWhoseReminderPeriodHoldsTheDay) {
-    const Event mondaysFromWednesday{.date = "2026/03/04", .recurrence = "Day", .daily = "TFFFFFF"};
-    const Event monthly31{.date = "2025/01/31", .recurrence = "Month"};
-    const Event lastDay{
+    const EventSpec mondaysFromWednesday{
+        .date = "2026/03/04", .recurrence = "Day", .daily = "TFFFFFF"};
+    const EventSpec monthly31{.date = "2025/01/31", .recurrence = "Month"};
+    const EventSpec lastDay{
         .date = "2026/03/10", .recurrence = "Month", .sameDate = "False", .number = "Last"};
-    const Event secondTuesday{.date = "2026/03/01",
-                              .recurrence = "Month",
-                              .sameDate = "False",
-                              .number = "Second",
-                              .day = "Tuesday"};
-    Event lastFriday = secondTuesday;
+    const EventSpec secondTuesday{.date = "2026/03/01",
+                                  .recurrence = "Month",
+                                  .sameDate = "False",
+                                  .number = "Second",
+                                  .day = "Tuesday"};
+    EventSpec lastFriday = secondTuesday;
     lastFriday.number = "Last";
     lastFriday.day = "Friday";
-    Event mondaysWednesdays{.date = "2026/03/02", .recurrence = "Day", .daily = "TFTFFFF"};
+    EventSpec mondaysWednesdays{.date = "2026/03/02", .recurrence = "Day", .daily = "TFTFFFF"};
     mondaysWednesdays.reminder = "14 days";
-    Event weekLead = mondaysFromWednesday;
+    EventSpec weekLead = mondaysFromWednesday;
     weekLead.date = "2026/03/11";
     weekLead.reminder = "7 days";
 
     const struct {
         const char* name;
-        Event event;
+        EventSpec event;
         QDate day;
         QStringList expected;
     } cases[] = {
@@ -194,15 +194,15 @@ TEST(EventReminderSearch, OccurrencesWhoseReminderPeriodHoldsTheDay) {
 // another event's search.
 TEST(EventReminderSearch, UnknownOrdinalWordGivesNoDates) {
     Store s;
-    const Event second{.date = "2026/03/01",
-                       .recurrence = "Month",
-                       .sameDate = "False",
-                       .number = "Second",
-                       .day = "Tuesday"};
-    Event fifth = second;
+    const EventSpec second{.date = "2026/03/01",
+                           .recurrence = "Month",
+                           .sameDate = "False",
+                           .number = "Second",
+                           .day = "Tuesday"};
+    EventSpec fifth = second;
     fifth.number = "Fifth";
-    Add(s, second);
-    Add(s, fifth);
+    AddEvent(s, second);
+    AddEvent(s, fifth);
     for (QDate d(2026, 3, 1); d <= QDate(2026, 6, 30); d = d.addDays(1))
         EXPECT_TRUE(EventReminderOccurrences(s, 2, d).isEmpty()) << d.toString().toStdString();
     EXPECT_EQ(Dates(EventReminderOccurrences(s, 1, QDate(2026, 3, 10))), QStringList{"2026-03-10"});

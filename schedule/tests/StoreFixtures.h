@@ -1,12 +1,13 @@
 #pragma once
 // Small builders of store records for the schedule tests: each appends one record to every
-// column of its kind and fills the fields a test names.
+// column of its kind and fills the fields a test names, with plain defaults for the rest.
 #include <QDate>
 #include <QString>
 
 #include "schedule/TypeTable.h"
 #include "schedule/tests/QtTestHelpers.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
 
 namespace fixtures {
 
@@ -17,6 +18,11 @@ constexpr long long kWhite = 16777215;
 constexpr long long kGreen = 0xE2F7E1;
 constexpr long long kRed = 0xE5E5FF;
 
+// A day some days from another, as a stored date text ("2026/03/10").
+inline QString DateText(const QDate& day, int days = 0) {
+    return FormatStoredDate(day.addDays(days));
+}
+
 // Appends an empty record of the kind; its position.
 inline int AppendRecord(Store& s, Kind kind) {
     for (StoreColumn* c : s.columns(kind))
@@ -25,19 +31,20 @@ inline int AppendRecord(Store& s, Kind kind) {
 }
 
 struct EventSpec {
-    const char* date;
-    const char* recurrence = "None";
-    const char* daily = "FFFFFFF";
-    const char* sameDate = "True";
-    const char* number = "First";
-    const char* day = "Day";
-    const char* end = "False";
-    const char* endDate = "";
-    const char* exceptions = "";
-    const char* desc = "Event";
-    const char* type = "None";
-    const char* time = "9:00 AM";
-    const char* duration = "30 Minutes";
+    QString date;
+    QString recurrence = "None";
+    QString daily = "FFFFFFF";
+    QString sameDate = "True";
+    QString number = "First";
+    QString day = "Day";
+    QString end = "False";
+    QString endDate = "";
+    QString exceptions = "";
+    QString desc = "Event";
+    QString type = "None";
+    QString time = "9:00 AM";
+    QString duration = "30 Minutes";
+    QString reminder = "False";
 };
 
 // The event's id is its position.
@@ -57,15 +64,16 @@ inline int AddEvent(Store& s, const EventSpec& e) {
     s.EventType.replace(k, e.type);
     s.EventTime.replace(k, e.time);
     s.EventDuration.replace(k, e.duration);
+    s.EventReminder.replace(k, e.reminder);
     return k;
 }
 
 struct ClassSpec {
-    const char* id;
-    const char* term;
-    const char* name;
-    const char* foreColor = "0";
-    const char* backColor = "16777215";
+    QString id;
+    QString term = "1";
+    QString name = "Biology";
+    QString foreColor = "0";
+    QString backColor = "16777215";
 };
 
 inline int AddClass(Store& s, const ClassSpec& c) {
@@ -79,30 +87,38 @@ inline int AddClass(Store& s, const ClassSpec& c) {
 }
 
 struct AssignmentSpec {
-    const char* date;
-    const char* desc = "Assignment";
-    const char* done = "False";
-    const char* classId = "1";
-    const char* timeLeft = "00 : 30";
+    QString date;
+    QString desc = "Assignment";
+    QString done = "False";
+    QString classId = "1";
+    QString timeLeft = "00 : 30";
+    QString estimate = "00 : 00";
+    QString type = "Homework";
+    QString reminder = "False";
+    QString id = "";  // empty: the record's position
 };
 
 inline int AddAssignment(Store& s, const AssignmentSpec& a) {
     const int p = AppendRecord(s, Kind::Assignment);
-    s.AssignmentID.replace(p, QString::number(p));
+    s.AssignmentID.replace(p, a.id.isEmpty() ? QString::number(p) : a.id);
     s.AssignmentDate.replace(p, a.date);
     s.AssignmentDesc.replace(p, a.desc);
     s.AssignmentDone.replace(p, a.done);
     s.AssignmentClass.replace(p, a.classId);
     s.AssignmentTimeLeft.replace(p, a.timeLeft);
+    s.AssignmentEstTime.replace(p, a.estimate);
+    s.AssignmentType.replace(p, a.type);
+    s.AssignmentReminder.replace(p, a.reminder);
     return p;
 }
 
 struct TaskSpec {
-    const char* date;
-    const char* dated = "True";
-    const char* type = "None";
-    const char* done = "False";
-    const char* desc = "Task";
+    QString date;
+    QString dated = "True";
+    QString type = "None";
+    QString done = "False";
+    QString desc = "Task";
+    QString reminder = "False";
 };
 
 inline int AddTask(Store& s, const TaskSpec& t) {
@@ -113,7 +129,18 @@ inline int AddTask(Store& s, const TaskSpec& t) {
     s.TaskType.replace(p, t.type);
     s.TaskDone.replace(p, t.done);
     s.TaskDesc.replace(p, t.desc);
+    s.TaskReminder.replace(p, t.reminder);
     return p;
+}
+
+// A study session: nothing in the program adds one, but the builders read them.
+inline int AddSession(Store& s, const QString& assignment, const QString& time,
+                      const QString& date) {
+    s.StudySessionID.append(QString::number(s.StudySessionID.count() + 1));
+    s.StudySessionAssignment.append(assignment);
+    s.StudySessionTime.append(time);
+    s.StudySessionDate.append(date);
+    return s.StudySessionID.count();
 }
 
 inline void AddType(TypeTable& t, const char* category, const char* name, const char* custom,

@@ -5,9 +5,9 @@
 #include "platform/testsupport/TestSupport.h"
 #include "schedule/StudyAlert.h"
 #include "schedule/tests/FakeMainView.h"
-#include "schedule/tests/ScheduleRecords.h"
+#include "schedule/tests/StoreFixtures.h"
 
-using namespace schedtest;
+using namespace fixtures;
 
 namespace {
 
@@ -46,17 +46,17 @@ struct AlertCase {
 Store MakeStore(const std::vector<Work>& work, const std::vector<Study>& study) {
     Store s;
     for (const Work& w : work)
-        Add(s, Assignment{.due = DateText(kToday, w.offset),
+        AddAssignment(s, {.date = DateText(kToday, w.offset),
+                          .desc = w.desc,
                           .done = w.done,
-                          .timeLeft = w.timeLeft,
-                          .desc = w.desc});
+                          .timeLeft = w.timeLeft});
     for (const Study& e : study)
-        Add(s, Event{.date = DateText(kToday, e.offset),
+        AddEvent(s, {.date = DateText(kToday, e.offset),
                      .recurrence = e.recurrence,
                      .daily = e.daily,
                      .exceptions = e.exceptions,
-                     .type = e.type,
                      .desc = e.desc,
+                     .type = e.type,
                      .time = e.time,
                      .duration = e.duration});
     return s;
@@ -217,7 +217,7 @@ TEST(StudyAlert, LongPlansAndLargeDaysDoNotOverflow) {
     // A due date in the year 9999 with a study series every day: millions of plan days,
     // each event read once; the last day's study time is never used.
     Store far = MakeStore({{0, "00 : 00"}}, {{1, "8:00 PM", "1 Hour", "Day", "TTTTTTT"}});
-    Add(far, Assignment{.due = "9999/12/31", .timeLeft = "02 : 00"});
+    AddAssignment(far, {.date = "9999/12/31", .timeLeft = "02 : 00"});
     const StudyPlan plan = UpdateAlertButtons(far, view);
     const int days = int(kToday.daysTo(QDate(9999, 12, 31))) + 1;
     ASSERT_EQ(plan.StudyDays.size(), days);

@@ -1,35 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "platform/Units.h"
-#include "schedule/Palette.h"
-#include "schedule/SharedRowsTemp.h"
+#include "schedule/RowCommon.h"
 #include "schedule/StudyRows.h"
+#include "schedule/ViewRows.h"
 #include "schedule/tests/FakeMainView.h"
-#include "schedule/tests/ScheduleRecords.h"
+#include "schedule/tests/StoreFixtures.h"
 
-using namespace schedtest;
+using namespace fixtures;
 
 namespace {
 
-// The main window's row set as the study builder sees it: its own lists and the homework
-// lists it shares with the Homework view.
-struct Rows : StudyRows {
-    QList<int> HomeworkList;
-    QStringList HomeworkListClass;
-    QList<long long> HomeworkListForeColor;
-    QList<long long> HomeworkListBackColor;
-    QStringList HomeworkListTime;
-};
-
-const QDate kDay(2024, 5, 10);
-const long long kRed = platform::ColorTextValue(TintRed);
+const QDate kViewDay(2024, 5, 10);
 
 }  // namespace
 
 TEST(StudySessionRows, AnEmptySessionStoreGivesNoRows) {
-    for (const QDate& day : {kDay, AllDatesMarker}) {
+    for (const QDate& day : {kViewDay, AllDatesMarker}) {
         FakeMainView view;
-        Rows rows;
+        ViewRows rows;
         rows.HomeworkList << 4;
         rows.HomeworkListTime << "stale";
         BuildStudySessionRows(Store(), view, rows, day);
@@ -46,9 +34,9 @@ TEST(StudySessionRows, AnEmptySessionStoreGivesNoRows) {
 // A session whose assignment or class is gone still fills every list once.
 TEST(StudySessionRows, SessionsOfTheDayWithTheirAssignmentsAndClasses) {
     Store s;
-    Add(s, Class{.id = "5", .name = "Biology", .fore = "255", .back = "65280"});
-    Add(s, Assignment{.due = "2024/05/11", .classId = "5", .id = "21"});
-    Add(s, Assignment{.due = "2024/05/11", .classId = "99", .id = "22"});
+    AddClass(s, {.id = "5", .name = "Biology", .foreColor = "255", .backColor = "65280"});
+    AddAssignment(s, {.date = "2024/05/11", .classId = "5", .id = "21"});
+    AddAssignment(s, {.date = "2024/05/11", .classId = "99", .id = "22"});
     AddSession(s, "21", "01 : 30", "2024/05/10");
     AddSession(s, "-1", "05 : 00", "2024/05/10");
     AddSession(s, "22", "00 : 45", "2024/05/10");
@@ -56,8 +44,8 @@ TEST(StudySessionRows, SessionsOfTheDayWithTheirAssignmentsAndClasses) {
     AddSession(s, "21", "02 : 00", "2024/05/09");
 
     FakeMainView view;
-    Rows rows;
-    BuildStudySessionRows(s, view, rows, kDay);
+    ViewRows rows;
+    BuildStudySessionRows(s, view, rows, kViewDay);
     EXPECT_EQ(rows.StudyList, QList<int>({1, 3, 4}));
     EXPECT_EQ(rows.StudyListTimeIndex, rows.StudyList);
     EXPECT_EQ(rows.StudyListDateIndex, rows.StudyList);
@@ -120,13 +108,13 @@ TEST(StudyTimeToday, MinimumAndSuggested) {
     for (const auto& c : cases) {
         Store s;
         for (const Due& d : c.work)
-            Add(s, Assignment{.due = DateText(kDay, d.offset),
+            AddAssignment(s, {.date = DateText(kViewDay, d.offset),
+                              .desc = d.desc,
                               .done = d.done,
                               .timeLeft = "09 : 00",  // the estimate counts, not the time left
-                              .estimate = d.estimate,
-                              .desc = d.desc});
+                              .estimate = d.estimate});
         FakeMainView view;
-        CalcStudyTimeToday(s, view, kDay);
+        CalcStudyTimeToday(s, view, kViewDay);
         EXPECT_EQ(view.boxes["TextBoxMinimum"].text, c.minimum) << c.name;
         EXPECT_EQ(view.boxes["TextBoxSuggested"].text, c.suggested) << c.name;
         EXPECT_EQ(view.boxes["TextBoxMinimum"].backColor, c.minimumBack) << c.name;
@@ -136,16 +124,16 @@ TEST(StudyTimeToday, MinimumAndSuggested) {
 
 TEST(StudyTimeToday, LoggedSessionsAndDistantDueDates) {
     Store s;
-    Add(s, Assignment{.due = "2024/05/11", .estimate = "01 : 30", .id = "8"});
-    Add(s, Assignment{.due = "2024/05/11", .estimate = "00 : 20", .id = "9"});
+    AddAssignment(s, {.date = "2024/05/11", .estimate = "01 : 30", .id = "8"});
+    AddAssignment(s, {.date = "2024/05/11", .estimate = "00 : 20", .id = "9"});
     AddSession(s, "8", "00 : 30", "2024/01/01");
     AddSession(s, "9", "01 : 00", "2024/05/09");
     FakeMainView view;
-    EXPECT_EQ(CalcStudyTimeToday(s, view, kDay).minimum, 60);
+    EXPECT_EQ(CalcStudyTimeToday(s, view, kViewDay).minimum, 60);
 
     // A due date far beyond 32767 days: one pass per day, each adding only its own work.
-    Add(s, Assignment{.due = "9999/12/31", .estimate = "99 : 00"});
-    const StudyTimeToday t = CalcStudyTimeToday(s, view, kDay);
+    AddAssignment(s, {.date = "9999/12/31", .estimate = "99 : 00"});
+    const StudyTimeToday t = CalcStudyTimeToday(s, view, kViewDay);
     EXPECT_EQ(t.minimum, 60);
     EXPECT_EQ(t.suggested, 60);
 }
