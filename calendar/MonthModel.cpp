@@ -26,7 +26,8 @@ void LayOutCells(const QDate& date, const QString& startDay, const CalendarPalet
         c.CellSelected[k] = false;
         const bool marked = marks && marks->CellMarked[k];
         c.CellBackColor[k] = marked ? p.CalMarkedBackColor : p.CalBackColor;
-        if (marks && calendarMode && (marks->CellTasksLeft[k] > 0 || marks->CellHomeworkLeft[k] > 0))
+        if (marks && calendarMode &&
+            (marks->CellTasksLeft[k] > 0 || marks->CellHomeworkLeft[k] > 0))
             c.CellBackColor[k] = p.TintRed;
         if (d.day() == date.day() && d.month() == date.month()) {
             const QString& back = c.CellBackColor[k];
@@ -57,8 +58,12 @@ void LayOutCells(const QDate& date, const QString& startDay, const CalendarPalet
 
 }  // namespace
 
-QDate EarliestCalendarDate() { return QDate(1600, 1, 1); }
-QDate LatestCalendarDate() { return QDate(3100, 12, 31); }
+QDate EarliestCalendarDate() {
+    return QDate(1600, 1, 1);
+}
+QDate LatestCalendarDate() {
+    return QDate(3100, 12, 31);
+}
 
 QDate ClampCalendarDate(const QDate& date) {
     if (!date.isValid() || date < EarliestCalendarDate()) return EarliestCalendarDate();

@@ -9,13 +9,15 @@ namespace {
 
 QStringList Texts(const MonthCells& c, int from, int count) {
     QStringList out;
-    for (int k = from; k < from + count; ++k) out << c.CellText[k];
+    for (int k = from; k < from + count; ++k)
+        out << c.CellText[k];
     return out;
 }
 
 int SelectedCount(const MonthCells& c) {
     int n = 0;
-    for (bool s : c.CellSelected) n += s ? 1 : 0;
+    for (bool s : c.CellSelected)
+        n += s ? 1 : 0;
     return n;
 }
 
@@ -81,11 +83,13 @@ TEST(MonthModel, EveryMonthFillsFortyTwoCellsWithOneToSevenLeadingDays) {
             MonthModel m = ModelFor(d, start);
             LayOutCalendarMonth(m, kToday, false, {});
             int leading = 0;
-            while (leading < kCalendarCells && m.cells.CellInMonth[leading] == 0) ++leading;
+            while (leading < kCalendarCells && m.cells.CellInMonth[leading] == 0)
+                ++leading;
             EXPECT_GE(leading, 1) << start << " " << month;
             EXPECT_LE(leading, 7) << start << " " << month;
             int inMonth = 0;
-            for (int v : m.cells.CellInMonth) inMonth += v;
+            for (int v : m.cells.CellInMonth)
+                inMonth += v;
             EXPECT_EQ(inMonth, d.daysInMonth());
             const int trailing = kCalendarCells - leading - inMonth;
             EXPECT_GE(trailing, 4);
@@ -101,7 +105,8 @@ TEST(MonthModel, TodayIsFlaggedOnlyInItsOwnMonth) {
     LayOutCalendarMonth(m, today, false, {});
     const int trailingCell = CellOf(m.cells, today);
     ASSERT_GE(trailingCell, 0);
-    for (bool t : m.cells.CellIsToday) EXPECT_FALSE(t);
+    for (bool t : m.cells.CellIsToday)
+        EXPECT_FALSE(t);
 
     m.SelectedDate = QDate(2026, 3, 20);
     LayOutCalendarMonth(m, today, false, {});
@@ -231,7 +236,8 @@ TEST(MonthModel, WeekdayHeadersForEachStartDay) {
     for (const Case& c : cases) {
         const WeekdayHeaders h = WeekdayHeaderLayout(c.start);
         QString captions;
-        for (const QString& s : h.captions) captions += s;
+        for (const QString& s : h.captions)
+            captions += s;
         EXPECT_EQ(captions, c.captions) << c.start;
         EXPECT_EQ(h.tags[0], c.firstTag) << c.start;
         for (int i = 0; i < 7; ++i)
