@@ -159,7 +159,11 @@ frmMain::frmMain(Store& s, QWidget* parent) : QMainWindow(parent), store(s) {
     });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // Destroying the window hides it, which the tracker reports: by then the handlers'
+    // fields are gone.
+    disconnect(&platform::ActivationTracker::Instance(), nullptr, this, nullptr);
+}
 
 // ---- Building the window from its tables ----
 
@@ -283,10 +287,10 @@ void frmMain::BuildMenus() {
         }
         action->setObjectName(spec.name);
         if (spec.index >= 0) action->setProperty("index", spec.index);
+        menus_.insert(ControlKey(spec.name, spec.index), action);
         if (spec.checkable) SetChecked(spec.name, spec.checked);
         action->setVisible(spec.visible);
         action->setEnabled(spec.enabled);
-        menus_.insert(ControlKey(spec.name, spec.index), action);
     }
 }
 
@@ -610,23 +614,20 @@ void frmMain::RemoveAnnouncementFile() {
     if (announced_ && QFile::remove(AnnouncementFilePath())) announced_ = false;
 }
 
-void frmMain::ShowTermLabels() {
-    auto* term = static_cast<QLabel*>(Control(QStringLiteral("LabelTerm")));
-    auto* daysLeft = static_cast<QLabel*>(Control(QStringLiteral("LabelDaysLeft")));
+TermLabels TermLabelTexts(const Store& store, const QDate& today) {
     const QString& name = store.CurrentTermName;
-    if (name.isEmpty() || name == QLatin1String("DELETED RECORD")) {
-        term->setText(QStringLiteral("No Term Selected"));
-        daysLeft->clear();
-        return;
-    }
-    term->setText(name);
-    const qint64 n = platform::Today().daysTo(store.CurrentTermEnd);
-    if (n == 1)
-        daysLeft->setText(QStringLiteral("1 day left in the term"));
-    else if (n > 1)
-        daysLeft->setText(QStringLiteral("%1 days left in the term").arg(n));
-    else
-        daysLeft->setText(QStringLiteral("0 Days Left in Term"));
+    if (name.isEmpty() || name == QLatin1String("DELETED RECORD"))
+        return {QStringLiteral("No Term Selected"), QString()};
+    const qint64 n = today.daysTo(store.CurrentTermEnd);
+    if (n == 1) return {name, QStringLiteral("1 day left in the term")};
+    if (n > 1) return {name, QStringLiteral("%1 days left in the term").arg(n)};
+    return {name, QStringLiteral("0 Days Left in Term")};
+}
+
+void frmMain::ShowTermLabels() {
+    const TermLabels labels = TermLabelTexts(store, platform::Today());
+    static_cast<QLabel*>(Control(QStringLiteral("LabelTerm")))->setText(labels.term);
+    static_cast<QLabel*>(Control(QStringLiteral("LabelDaysLeft")))->setText(labels.daysLeft);
 }
 
 // ---- The calendar ----

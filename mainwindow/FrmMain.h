@@ -19,6 +19,13 @@ class QTimer;
 class MouseNotifier;
 struct Store;
 
+// The term line and the days-left line of the term box for the current term of the store.
+struct TermLabels {
+    QString term;
+    QString daysLeft;
+};
+TermLabels TermLabelTexts(const Store& store, const QDate& today);
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
