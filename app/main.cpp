@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
     platform::InstallFontSubstitutes();
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();
-    return Main(app, arguments, platform::InstanceKey::ForCurrentUser(QStringLiteral("Tarrowquill")));
+    return Main(app, arguments,
+                platform::InstanceKey::ForCurrentUser(QStringLiteral("Tarrowquill")));
 }

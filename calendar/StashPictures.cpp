@@ -117,8 +117,8 @@ std::vector<Drawing> Drawings() {
     const struct {
         const char* mode;
         Glyph glyph;
-    } modes[] = {{"Calendar", Glyph::Calendar}, {"Homework", Glyph::Homework},
-                 {"Tasks", Glyph::Tasks},       {"Events", Glyph::Events},
+    } modes[] = {{"Calendar", Glyph::Calendar},   {"Homework", Glyph::Homework},
+                 {"Tasks", Glyph::Tasks},         {"Events", Glyph::Events},
                  {"Reminders", Glyph::Reminders}, {"Sessions", Glyph::Sessions}};
     for (const auto& m : modes) {
         for (bool down : {false, true}) {
@@ -128,14 +128,22 @@ std::vector<Drawing> Drawings() {
                          31, 23, [g, down](P& p, const R& r) { ModeIcon(p, r, g, down); }});
         }
     }
-    d.push_back({"picStashCalMonthLeftUp", 21, 18, [](P& p, const R& r) { Arrow(p, r, false, false); }});
-    d.push_back({"picStashCalMonthLeftDown", 21, 18, [](P& p, const R& r) { Arrow(p, r, false, true); }});
-    d.push_back({"picStashCalMonthRightUp", 21, 18, [](P& p, const R& r) { Arrow(p, r, true, false); }});
-    d.push_back({"picStashCalMonthRightDown", 21, 18, [](P& p, const R& r) { Arrow(p, r, true, true); }});
-    d.push_back({"picStashCalDayLeftUp", 21, 22, [](P& p, const R& r) { Arrow(p, r, false, false); }});
-    d.push_back({"picStashCalDayLeftDown", 21, 22, [](P& p, const R& r) { Arrow(p, r, false, true); }});
-    d.push_back({"picStashCalDayRightUp", 21, 22, [](P& p, const R& r) { Arrow(p, r, true, false); }});
-    d.push_back({"picStashCalDayRightDown", 21, 22, [](P& p, const R& r) { Arrow(p, r, true, true); }});
+    d.push_back(
+        {"picStashCalMonthLeftUp", 21, 18, [](P& p, const R& r) { Arrow(p, r, false, false); }});
+    d.push_back(
+        {"picStashCalMonthLeftDown", 21, 18, [](P& p, const R& r) { Arrow(p, r, false, true); }});
+    d.push_back(
+        {"picStashCalMonthRightUp", 21, 18, [](P& p, const R& r) { Arrow(p, r, true, false); }});
+    d.push_back(
+        {"picStashCalMonthRightDown", 21, 18, [](P& p, const R& r) { Arrow(p, r, true, true); }});
+    d.push_back(
+        {"picStashCalDayLeftUp", 21, 22, [](P& p, const R& r) { Arrow(p, r, false, false); }});
+    d.push_back(
+        {"picStashCalDayLeftDown", 21, 22, [](P& p, const R& r) { Arrow(p, r, false, true); }});
+    d.push_back(
+        {"picStashCalDayRightUp", 21, 22, [](P& p, const R& r) { Arrow(p, r, true, false); }});
+    d.push_back(
+        {"picStashCalDayRightDown", 21, 22, [](P& p, const R& r) { Arrow(p, r, true, true); }});
     d.push_back({"picStashTodayUp", 50, 16, [](P& p, const R& r) { DayButton(p, r, false); }});
     d.push_back({"picStashTodayDown", 50, 16, [](P& p, const R& r) { DayButton(p, r, true); }});
     d.push_back({"picStashTomorrowUp", 75, 16, [](P& p, const R& r) { DayButton(p, r, false); }});
@@ -185,7 +193,8 @@ StashPictures::StashPictures() {
 
 QStringList StashPictures::Names() const {
     QStringList names;
-    for (const StashPictureSpec& s : StashPictureTable()) names << s.name;
+    for (const StashPictureSpec& s : StashPictureTable())
+        names << s.name;
     return names;
 }
 
@@ -221,7 +230,8 @@ void PaintGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& ink) 
             p.setPen(Qt::NoPen);
             p.setBrush(ink);
             for (int r = 0; r < 2; ++r)
-                for (int c = 0; c < 3; ++c) p.drawRect(rect(4 + 3 * c, 8 + 3 * r, 2, 2));
+                for (int c = 0; c < 3; ++c)
+                    p.drawRect(rect(4 + 3 * c, 8 + 3 * r, 2, 2));
             break;
         case Glyph::Homework: {
             p.setBrush(Qt::white);
@@ -264,8 +274,8 @@ void PaintGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& ink) 
         }
         case Glyph::Sessions:
             p.setBrush(QColor(0xF2, 0xE2, 0xB8));
-            p.drawPolygon(QPolygonF({at(3.5, 2), at(12.5, 2), at(8, 8), at(12.5, 14), at(3.5, 14),
-                                     at(8, 8)}));
+            p.drawPolygon(QPolygonF(
+                {at(3.5, 2), at(12.5, 2), at(8, 8), at(12.5, 14), at(3.5, 14), at(8, 8)}));
             p.drawLine(at(2.5, 2), at(13.5, 2));
             p.drawLine(at(2.5, 14), at(13.5, 14));
             break;

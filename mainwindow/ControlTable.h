@@ -31,11 +31,11 @@ struct FontSpec {
 constexpr long long kDefaultColor = -1;  // the toolkit's colour; for a back colour: none
 
 struct ControlSpec {
-    QString name{};     // the widget's objectName
-    int index = -1;   // the element of a control array, -1 for a single control
+    QString name{};  // the widget's objectName
+    int index = -1;  // the element of a control array, -1 for a single control
     ControlKind kind = ControlKind::Label;
-    QString container{};  // the containing control's name; empty for the window itself
-    QRect twips{};        // design position and size relative to the container
+    QString container{};     // the containing control's name; empty for the window itself
+    QRect twips{};           // design position and size relative to the container
     bool positioned = true;  // false: the design gives no position; placed at run time
     QString caption{};
     long long foreColor = kDefaultColor;  // colour value (system colours from &H80000000)
@@ -45,9 +45,9 @@ struct ControlSpec {
     bool visible = true;
     bool enabled = true;
     bool readOnly = false;
-    int helpId = 0;           // What's-This help id given by the load; 0 for none
-    QString picture{};          // the picture shown (Pictures.h), empty for none
-    QString downPicture{};      // a graphical button's second picture
+    int helpId = 0;         // What's-This help id given by the load; 0 for none
+    QString picture{};      // the picture shown (Pictures.h), empty for none
+    QString downPicture{};  // a graphical button's second picture
     QString toolTip{};
     bool handCursor = false;  // the controls that open a web page have their own pointer
 };

@@ -83,7 +83,9 @@ void GraphicButton::setPictures(const QPixmap& up, const QPixmap& down) {
     setIconSize(up_.size());
 }
 
-void MouseNotifier::watch(QWidget* widget) { widget->installEventFilter(this); }
+void MouseNotifier::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+}
 
 bool MouseNotifier::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;

@@ -128,9 +128,9 @@ const QHash<QString, std::array<const char*, 6>>& RefreshTable() {
 
 // The controls whose Click handler another part of the program specifies.
 bool HasClickHandler(const QString& name) {
-    static const QStringList names = {
-        "LabelBarWeb", "PictureBarWeb", "picHelp",   "LabelCalDate",
-        "LabelCalDay", "LabelToday",    "LabelTomorrow", "picColHeader"};
+    static const QStringList names = {"LabelBarWeb",   "PictureBarWeb", "picHelp",
+                                      "LabelCalDate",  "LabelCalDay",   "LabelToday",
+                                      "LabelTomorrow", "picColHeader"};
     return names.contains(name);
 }
 
@@ -195,7 +195,7 @@ void frmMain::BuildControls() {
             case ControlKind::Picture:
             case ControlKind::Surface: {
                 PictureBox* box = spec.kind == ControlKind::Surface ? new DrawSurface(parent)
-                                                                     : new PictureBox(parent);
+                                                                    : new PictureBox(parent);
                 box->setBackColor(ColourOf(spec.backColor));
                 if (!spec.picture.isEmpty())
                     box->setPicture(MainWindowPicture(spec.picture, stash_));
@@ -248,8 +248,8 @@ void frmMain::BuildControls() {
         w->setObjectName(spec.name);
         if (spec.index >= 0) w->setProperty("index", spec.index);
         if (spec.font.isSet()) w->setFont(MakeFont(spec.font));
-        w->setGeometry(Pixels(spec.twips.x(), spec.twips.y(), spec.twips.width(),
-                              spec.twips.height()));
+        w->setGeometry(
+            Pixels(spec.twips.x(), spec.twips.y(), spec.twips.width(), spec.twips.height()));
         if (!spec.visible) w->hide();
         w->setEnabled(spec.enabled);
         if (!spec.toolTip.isEmpty()) w->setToolTip(spec.toolTip);
@@ -282,7 +282,8 @@ void frmMain::BuildMenus() {
             action = spec.separator ? parent->addSeparator() : parent->addAction(spec.caption);
             if (!spec.separator) {
                 action->setCheckable(spec.checkable);
-                connect(action, &QAction::triggered, this, [this, action] { OnMenuTriggered(action); });
+                connect(action, &QAction::triggered, this,
+                        [this, action] { OnMenuTriggered(action); });
             }
         }
         action->setObjectName(spec.name);
@@ -321,9 +322,13 @@ QAction* frmMain::Menu(const QString& name, int index) const {
     return menus_.value(ControlKey(name, index));
 }
 
-QMenu* frmMain::SubMenu(const QString& name) const { return submenus_.value(name); }
+QMenu* frmMain::SubMenu(const QString& name) const {
+    return submenus_.value(name);
+}
 
-QTimer* frmMain::Timer(const QString& name) const { return timers_.value(name); }
+QTimer* frmMain::Timer(const QString& name) const {
+    return timers_.value(name);
+}
 
 void frmMain::SetChecked(const QString& menuName, bool checked) {
     checks_.insert(menuName, checked);
@@ -353,18 +358,20 @@ void frmMain::OnMenuTriggered(QAction* action) {
     if (name == QLatin1String("MenuStartSat")) return StartDayCommand(QStringLiteral("Saturday"));
     if (name == QLatin1String("MenuStartSun")) return StartDayCommand(QStringLiteral("Sunday"));
     if (name == QLatin1String("MenuStartMon")) return StartDayCommand(QStringLiteral("Monday"));
-    if (name == QLatin1String("MenuStartFull")) return StartModeCommand(name, QStringLiteral("Full"));
+    if (name == QLatin1String("MenuStartFull"))
+        return StartModeCommand(name, QStringLiteral("Full"));
     if (name == QLatin1String("MenuStartMin")) return StartModeCommand(name, QStringLiteral("Min"));
-    if (name == QLatin1String("MenuStartTray")) return StartModeCommand(name, QStringLiteral("Tray"));
+    if (name == QLatin1String("MenuStartTray"))
+        return StartModeCommand(name, QStringLiteral("Tray"));
     if (name == QLatin1String("MenuStartNo")) return StartModeCommand(name, QStringLiteral("No"));
-    Pending.Handler(name + QStringLiteral("_Click"), action->property("index").isValid()
-                                                         ? action->property("index").toInt()
-                                                         : -1);
+    Pending.Handler(name + QStringLiteral("_Click"),
+                    action->property("index").isValid() ? action->property("index").toInt() : -1);
 }
 
 void frmMain::OnControlClicked(QWidget* control) {
     const QString name = control->objectName();
-    const int index = control->property("index").isValid() ? control->property("index").toInt() : -1;
+    const int index =
+        control->property("index").isValid() ? control->property("index").toInt() : -1;
     for (const ModeEntry& m : kModes) {
         if (!m.bar) continue;
         const QString bar = QString::fromLatin1(m.bar);
@@ -378,7 +385,8 @@ void frmMain::OnControlClicked(QWidget* control) {
             Pending.Handler(QString::fromLatin1(m.switchName));
         return;
     }
-    if (name == QLatin1String("PictureBarReminders") || name == QLatin1String("LabelBarReminders")) {
+    if (name == QLatin1String("PictureBarReminders") ||
+        name == QLatin1String("LabelBarReminders")) {
         Pending.Handler(QStringLiteral("ShowRemindersWindow"));
         return;
     }
@@ -437,7 +445,8 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
         LayOutCalendarPanel();
     }));
     s.push_back(step("RepeatInterval", [this] { RepeatInterval = 300; }));
-    s.push_back(step("Dates", [this] { Month.SelectedDate = Month.ShownDate = platform::Today(); }));
+    s.push_back(
+        step("Dates", [this] { Month.SelectedDate = Month.ShownDate = platform::Today(); }));
     s.push_back(step("GridState", [this] {
         GridMargin = 100;
         TopRow = 1;
@@ -465,14 +474,14 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
         ClickedRow = 0;
         for (bool* flag : {&FirstShowAssignment, &FirstShowSelectCourseSchedule,
                            &FirstShowCourseSchedule, &FirstShowTask, &FirstShowRecurrence,
-                           &FirstShowEvent, &FirstShowColors, &FirstShowColorsName,
-                           &FirstShowAbout, &FirstShowAlert, &FirstShowReminders, &FirstShowGPA})
+                           &FirstShowEvent, &FirstShowColors, &FirstShowColorsName, &FirstShowAbout,
+                           &FirstShowAlert, &FirstShowReminders, &FirstShowGPA})
             *flag = true;
     }));
     s.push_back(step("LongLivedWindows", [this] {
-        for (const char* name : {"frmAssignment", "frmSelectCourseSchedule", "frmCourseSchedule",
-                                 "FrmTask", "frmRecurrence", "frmEvent", "frmColors",
-                                 "frmReminders"})
+        for (const char* name :
+             {"frmAssignment", "frmSelectCourseSchedule", "frmCourseSchedule", "FrmTask",
+              "frmRecurrence", "frmEvent", "frmColors", "frmReminders"})
             Pending.LoadWindow(QString::fromLatin1(name));
     }));
     s.push_back(step("ListSelections", [this] {
@@ -562,8 +571,8 @@ void frmMain::LayOutCalendarPanel() {
 
     const int headerLefts[] = {150, 480, 810, 1140, 1470, 1800, 2160};
     const char* initials[] = {"M", "T", "W", "T", "F", "S", "S"};
-    const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                          "Sunday"};
+    const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                          "Friday", "Saturday", "Sunday"};
     for (int i = 0; i < 7; ++i) {
         auto* header = static_cast<QLabel*>(place("LabelCalDay", headerLefts[i], 300, 255, 255, i));
         header->setText(QString::fromLatin1(initials[i]));
@@ -680,10 +689,11 @@ void frmMain::RenderTodayTomorrow() {
     caption(Control(QStringLiteral("LabelToday")), todaySelected ? red : QColor(Qt::black),
             todaySelected);
     caption(Control(QStringLiteral("LabelTomorrow")), tomorrowColour, tomorrowSelected);
-    SetPicture(QStringLiteral("picToday"),
-               todaySelected ? QStringLiteral("picStashTodayDown") : QStringLiteral("picStashTodayUp"));
-    SetPicture(QStringLiteral("picTomorrow"), tomorrowSelected ? QStringLiteral("picStashTomorrowDown")
-                                                               : QStringLiteral("picStashTomorrowUp"));
+    SetPicture(QStringLiteral("picToday"), todaySelected ? QStringLiteral("picStashTodayDown")
+                                                         : QStringLiteral("picStashTodayUp"));
+    SetPicture(QStringLiteral("picTomorrow"), tomorrowSelected
+                                                  ? QStringLiteral("picStashTomorrowDown")
+                                                  : QStringLiteral("picStashTomorrowUp"));
 }
 
 void frmMain::SetPicture(const QString& control, const QString& stashName) {
@@ -743,20 +753,32 @@ void frmMain::RefreshMainView() {
     if (column < 0 || row == RefreshTable().constEnd()) return;
 
     auto layout = [&] {
-        if (mode == QLatin1String("MenuHomework")) Pending.LayoutHomeworkGrid();
-        else if (mode == QLatin1String("MenuCalendar")) Pending.DrawCalendarMonth();
-        else if (mode == QLatin1String("MenuStudySessions")) Pending.LayoutStudySessionsGrid();
-        else if (mode == QLatin1String("MenuTasks")) Pending.LayoutTasksGrid();
-        else if (mode == QLatin1String("MenuEvents")) Pending.LayoutEventsDayGrid();
-        else Pending.LayoutRemindersGrid();
+        if (mode == QLatin1String("MenuHomework"))
+            Pending.LayoutHomeworkGrid();
+        else if (mode == QLatin1String("MenuCalendar"))
+            Pending.DrawCalendarMonth();
+        else if (mode == QLatin1String("MenuStudySessions"))
+            Pending.LayoutStudySessionsGrid();
+        else if (mode == QLatin1String("MenuTasks"))
+            Pending.LayoutTasksGrid();
+        else if (mode == QLatin1String("MenuEvents"))
+            Pending.LayoutEventsDayGrid();
+        else
+            Pending.LayoutRemindersGrid();
     };
     auto view = [&] {
-        if (mode == QLatin1String("MenuHomework")) Pending.ShowHomeworkList();
-        else if (mode == QLatin1String("MenuCalendar")) Pending.ShowCalendarHeading();
-        else if (mode == QLatin1String("MenuStudySessions")) Pending.ShowStudyList();
-        else if (mode == QLatin1String("MenuTasks")) Pending.ShowTaskList();
-        else if (mode == QLatin1String("MenuEvents")) Pending.ShowDaySchedule();
-        else Pending.ShowReminderList();
+        if (mode == QLatin1String("MenuHomework"))
+            Pending.ShowHomeworkList();
+        else if (mode == QLatin1String("MenuCalendar"))
+            Pending.ShowCalendarHeading();
+        else if (mode == QLatin1String("MenuStudySessions"))
+            Pending.ShowStudyList();
+        else if (mode == QLatin1String("MenuTasks"))
+            Pending.ShowTaskList();
+        else if (mode == QLatin1String("MenuEvents"))
+            Pending.ShowDaySchedule();
+        else
+            Pending.ShowReminderList();
     };
     const QStringList steps =
         QString::fromLatin1((*row)[column]).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -792,10 +814,11 @@ void frmMain::SetCalendarMode() {
     platform::SetHelpId(Control(QStringLiteral("picGrid")), 154);
     for (const ModeEntry& m : kModes)
         SetChecked(QString::fromLatin1(m.entry), QLatin1String(m.entry) == "MenuCalendar");
-    for (const char* entry : {"MenuClassSchedule", "MenuNewAssignment", "MenuNewTask", "MenuNewEvent"})
+    for (const char* entry :
+         {"MenuClassSchedule", "MenuNewAssignment", "MenuNewTask", "MenuNewEvent"})
         Menu(QString::fromLatin1(entry))->setEnabled(true);
-    for (const char* entry : {"MenuExportCalendarAS", "MenuExportCalendarTA", "MenuExportCalendarEV",
-                              "MenuExportListAS", "MenuExportListTA"}) {
+    for (const char* entry : {"MenuExportCalendarAS", "MenuExportCalendarTA",
+                              "MenuExportCalendarEV", "MenuExportListAS", "MenuExportListTA"}) {
         const bool shown = QLatin1String(entry).startsWith(QLatin1String("MenuExportCalendar"));
         Menu(QString::fromLatin1(entry))->setVisible(shown);
         Menu(QString::fromLatin1(entry))->setEnabled(shown);
@@ -809,18 +832,19 @@ void frmMain::SetCalendarMode() {
                                                             QLatin1String(pressed ? "Down" : "Up"));
     }
     for (const char* bar : {"Calendar", "Homework", "Tasks", "Events"}) {
-        auto* label = static_cast<QLabel*>(Control(QStringLiteral("LabelBar") + QLatin1String(bar)));
-        SetLabelColours(label,
-                        QLatin1String(bar) == "Calendar" ? QColor(255, 255, 255)
-                                                         : QColor(192, 192, 192),
-                        QColor());
+        auto* label =
+            static_cast<QLabel*>(Control(QStringLiteral("LabelBar") + QLatin1String(bar)));
+        SetLabelColours(
+            label, QLatin1String(bar) == "Calendar" ? QColor(255, 255, 255) : QColor(192, 192, 192),
+            QColor());
     }
     for (const char* kind : {"Assignment", "Event", "Task"})
         Control(QStringLiteral("ButtonNew") + QLatin1String(kind))->hide();
     const struct {
         const char* name;
         int left;
-    } small[] = {{"ButtonNewAssignmentSmall", 3000}, {"ButtonNewEventSmall", 3750},
+    } small[] = {{"ButtonNewAssignmentSmall", 3000},
+                 {"ButtonNewEventSmall", 3750},
                  {"ButtonNewTaskSmall", 4500}};
     for (const auto& b : small) {
         QWidget* button = Control(QString::fromLatin1(b.name));
@@ -832,13 +856,14 @@ void frmMain::SetCalendarMode() {
     for (const char* panel : {"PictureBoxViewMenus", "PictureBoxStudyTime",
                               "PictureBoxStudySessions", "PictureBoxReminders"})
         Control(QString::fromLatin1(panel))->hide();
-    for (const char* label : {"LabelTotalAssignments", "LabelFinishedAssignments", "LabelTimeRemaining"})
+    for (const char* label :
+         {"LabelTotalAssignments", "LabelFinishedAssignments", "LabelTimeRemaining"})
         Control(QString::fromLatin1(label))->hide();
-    for (const char* box : {"TextBoxTotalAssignments", "TextBoxFinishedAssignments",
-                            "TextBoxTimeRemaining", "TextBoxTotalTasks", "TextBoxFinishedTasks",
-                            "TextBoxUndatedTasks", "TextBoxClasses", "TextBoxOtherEvents",
-                            "TextBoxSchedStudy", "TextboxAssignments", "TextBoxTasks",
-                            "TextBoxEvents", "TextBoxStudySessions", "TextboxStudyTime"})
+    for (const char* box :
+         {"TextBoxTotalAssignments", "TextBoxFinishedAssignments", "TextBoxTimeRemaining",
+          "TextBoxTotalTasks", "TextBoxFinishedTasks", "TextBoxUndatedTasks", "TextBoxClasses",
+          "TextBoxOtherEvents", "TextBoxSchedStudy", "TextboxAssignments", "TextBoxTasks",
+          "TextBoxEvents", "TextBoxStudySessions", "TextboxStudyTime"})
         Control(QString::fromLatin1(box))->hide();
     StatusText = QStringLiteral("Calendar Mode");
     Pending.DrawStatusBar();

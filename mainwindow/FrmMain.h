@@ -68,7 +68,7 @@ public:
     int SortColumn = 0;
     int SortDirection = 0;
     int ClickedRow = 0;
-    int CellWidth = 0;   // the calendar's day cells, in twips
+    int CellWidth = 0;  // the calendar's day cells, in twips
     int CellHeight = 0;
     int RepeatInterval = 0;
     double StudySeconds = 0;

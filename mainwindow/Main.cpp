@@ -18,7 +18,9 @@ int HandOffToRunningInstance(const QString& serverName, int timeoutMs) {
     return 0;
 }
 
-QString CommandLineText(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
+QString CommandLineText(const QStringList& arguments) {
+    return arguments.join(QLatin1Char(' '));
+}
 
 StartShow StartShowFor(const QString& commandLine, const QString& autoStart) {
     if (commandLine != QLatin1String("Startup Folder")) return StartShow::Normal;
@@ -33,7 +35,8 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
 
     if (platform::U3().hostExecPath.isEmpty()) {
         platform::MsgBox(QStringLiteral("Launch Tarrowquill from your u3 Smart Drive."),
-                         platform::Buttons::OK, platform::Icon::None, QStringLiteral("Tarrowquill"));
+                         platform::Buttons::OK, platform::Icon::None,
+                         QStringLiteral("Tarrowquill"));
         return 0;
     }
 

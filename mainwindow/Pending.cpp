@@ -5,10 +5,13 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/FrmMain.h"
 
-void PendingCalls::Record(const QString& call) { w_.CallLog << call; }
+void PendingCalls::Record(const QString& call) {
+    w_.CallLog << call;
+}
 
 void PendingCalls::MarkCalendarDays(const QDate& cell0) {
-    Record(QStringLiteral("MarkCalendarDays(%1)").arg(cell0.toString(QStringLiteral("yyyy/MM/dd"))));
+    Record(
+        QStringLiteral("MarkCalendarDays(%1)").arg(cell0.toString(QStringLiteral("yyyy/MM/dd"))));
     w_.Month.marks = DayMarks{};
 }
 
@@ -19,7 +22,8 @@ void PendingCalls::UpdateAlertButtons() {
 }
 
 void PendingCalls::CalcStudyTimeToday(const QDate& day) {
-    Record(QStringLiteral("CalcStudyTimeToday(%1)").arg(day.toString(QStringLiteral("yyyy/MM/dd"))));
+    Record(
+        QStringLiteral("CalcStudyTimeToday(%1)").arg(day.toString(QStringLiteral("yyyy/MM/dd"))));
 }
 
 void PendingCalls::SaveListSelections() {
@@ -47,4 +51,6 @@ void PendingCalls::TimerTip_Timer() {
     Record(QStringLiteral("TimerTip_Timer"));
 }
 
-void PendingCalls::Handler(const QString& name, int index) { Record(ControlKey(name, index)); }
+void PendingCalls::Handler(const QString& name, int index) {
+    Record(ControlKey(name, index));
+}

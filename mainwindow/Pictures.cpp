@@ -21,7 +21,9 @@ struct Entry {
     Painter paint;
 };
 
-void Slab(QPainter& p, const QRectF& r) { PaintBand(p, r, kSlateLight, kSlateDark); }
+void Slab(QPainter& p, const QRectF& r) {
+    PaintBand(p, r, kSlateLight, kSlateDark);
+}
 
 // A graphical button's picture: a page-like tile with the kind's glyph and a plus sign.
 void NewPicture(QPainter& p, const QRectF& r, Glyph glyph, bool down) {
@@ -99,9 +101,8 @@ const std::vector<Entry>& Entries() {
             PaintGlyph(p, Glyph::Web, QRectF(r.center().x() - 9, r.center().y() - 9, 18, 18),
                        QColor(0x2E, 0x3B, 0x52));
         });
-        add("HelpQuestion", 21, 16, [](P& p, const R& r) {
-            PaintGlyph(p, Glyph::Help, r, QColor(0x2E, 0x3B, 0x52));
-        });
+        add("HelpQuestion", 21, 16,
+            [](P& p, const R& r) { PaintGlyph(p, Glyph::Help, r, QColor(0x2E, 0x3B, 0x52)); });
         add("Lock", 10, 11, [](P& p, const R& r) { PaintGlyph(p, Glyph::Lock, r, Qt::black); });
         const struct {
             const char* kind;
@@ -120,8 +121,7 @@ const std::vector<Entry>& Entries() {
             e.push_back({{QStringLiteral("New%1").arg(QLatin1String(k.kind)), QSize(k.width, 42)},
                          [g](P& p, const R& r) { NewPicture(p, r, g, false); }});
         }
-        add("TodaysReminders", 72, 50,
-            [](P& p, const R& r) { ModeBox(p, r, Glyph::Reminders); });
+        add("TodaysReminders", 72, 50, [](P& p, const R& r) { ModeBox(p, r, Glyph::Reminders); });
         add("StudySessions", 72, 44, [](P& p, const R& r) { ModeBox(p, r, Glyph::Sessions); });
         add("Splash", 345, 116, Splash);
         add("AppIcon", 32, 32, AppIcon);
@@ -135,7 +135,8 @@ const std::vector<Entry>& Entries() {
 const std::vector<PictureSpec>& MainWindowPictureTable() {
     static const std::vector<PictureSpec> table = [] {
         std::vector<PictureSpec> t;
-        for (const Entry& e : Entries()) t.push_back(e.spec);
+        for (const Entry& e : Entries())
+            t.push_back(e.spec);
         return t;
     }();
     return table;
