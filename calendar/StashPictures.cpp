@@ -11,20 +11,7 @@ const QColor kSlate(0x5A, 0x6C, 0x8B);
 const QColor kSlateDark(0x3A, 0x4A, 0x63);
 const QColor kInk(0x2E, 0x3B, 0x52);
 
-struct Drawing {
-    QString name;
-    int width, height;
-    std::function<void(QPainter&, const QRectF&)> paint;
-};
-
-QPixmap Draw(int width, int height, const std::function<void(QPainter&, const QRectF&)>& paint) {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p, QRectF(0, 0, width, height));
-    return pixmap;
-}
+using Drawing = PictureDrawing;
 
 // A raised or pressed rounded key, as the mode bar and the buttons use.
 void PaintKey(QPainter& p, const QRectF& r, bool down, const QColor& light, const QColor& dark,
@@ -125,76 +112,81 @@ std::vector<Drawing> Drawings() {
             const Glyph g = m.glyph;
             d.push_back({QStringLiteral("picStash") + QLatin1String(m.mode) +
                              QLatin1String(down ? "Down" : "Up"),
-                         31, 23, [g, down](P& p, const R& r) { ModeIcon(p, r, g, down); }});
+                         QSize(31, 23), [g, down](P& p, const R& r) { ModeIcon(p, r, g, down); }});
+        }
+    }
+    // The arrows and the Today and Tomorrow buttons, each in its Up and Down form.
+    const struct {
+        const char* name;
+        QSize size;
+        int kind;  // 0 left arrow, 1 right arrow, 2 day button
+    } keys[] = {{"CalMonthLeft", {21, 18}, 0}, {"CalMonthRight", {21, 18}, 1},
+                {"CalDayLeft", {21, 22}, 0},   {"CalDayRight", {21, 22}, 1},
+                {"Today", {50, 16}, 2},        {"Tomorrow", {75, 16}, 2}};
+    for (const auto& k : keys) {
+        for (bool down : {false, true}) {
+            const int kind = k.kind;
+            d.push_back({QStringLiteral("picStash") + QLatin1String(k.name) +
+                             QLatin1String(down ? "Down" : "Up"),
+                         k.size, [kind, down](P& p, const R& r) {
+                             if (kind == 2)
+                                 DayButton(p, r, down);
+                             else
+                                 Arrow(p, r, kind == 1, down);
+                         }});
         }
     }
     d.push_back(
-        {"picStashCalMonthLeftUp", 21, 18, [](P& p, const R& r) { Arrow(p, r, false, false); }});
+        {"picStashGridTitle", QSize(1500, 19), [](P& p, const R& r) { GridTitle(p, r, 0); }});
     d.push_back(
-        {"picStashCalMonthLeftDown", 21, 18, [](P& p, const R& r) { Arrow(p, r, false, true); }});
+        {"picStashGridTitleUp", QSize(1500, 19), [](P& p, const R& r) { GridTitle(p, r, 1); }});
     d.push_back(
-        {"picStashCalMonthRightUp", 21, 18, [](P& p, const R& r) { Arrow(p, r, true, false); }});
-    d.push_back(
-        {"picStashCalMonthRightDown", 21, 18, [](P& p, const R& r) { Arrow(p, r, true, true); }});
-    d.push_back(
-        {"picStashCalDayLeftUp", 21, 22, [](P& p, const R& r) { Arrow(p, r, false, false); }});
-    d.push_back(
-        {"picStashCalDayLeftDown", 21, 22, [](P& p, const R& r) { Arrow(p, r, false, true); }});
-    d.push_back(
-        {"picStashCalDayRightUp", 21, 22, [](P& p, const R& r) { Arrow(p, r, true, false); }});
-    d.push_back(
-        {"picStashCalDayRightDown", 21, 22, [](P& p, const R& r) { Arrow(p, r, true, true); }});
-    d.push_back({"picStashTodayUp", 50, 16, [](P& p, const R& r) { DayButton(p, r, false); }});
-    d.push_back({"picStashTodayDown", 50, 16, [](P& p, const R& r) { DayButton(p, r, true); }});
-    d.push_back({"picStashTomorrowUp", 75, 16, [](P& p, const R& r) { DayButton(p, r, false); }});
-    d.push_back({"picStashTomorrowDown", 75, 16, [](P& p, const R& r) { DayButton(p, r, true); }});
-    d.push_back({"picStashGridTitle", 1500, 19, [](P& p, const R& r) { GridTitle(p, r, 0); }});
-    d.push_back({"picStashGridTitleUp", 1500, 19, [](P& p, const R& r) { GridTitle(p, r, 1); }});
-    d.push_back({"picStashGridTitleDown", 1500, 19, [](P& p, const R& r) { GridTitle(p, r, 2); }});
+        {"picStashGridTitleDown", QSize(1500, 19), [](P& p, const R& r) { GridTitle(p, r, 2); }});
     const QColor homework(0x2F, 0x5F, 0xB3), task(0x1E, 0x8E, 0x3E), event(0xC2, 0x4E, 0x1F);
     for (bool dim : {false, true}) {
-        d.push_back({dim ? "picStashCalHomeworkDim" : "picStashCalHomework", 18, 18,
+        d.push_back({dim ? "picStashCalHomeworkDim" : "picStashCalHomework", QSize(18, 18),
                      [=](P& p, const R& r) { Mark(p, r, Glyph::Homework, homework, dim); }});
-        d.push_back({dim ? "picStashCalTaskDim" : "picStashCalTask", 18, 18,
+        d.push_back({dim ? "picStashCalTaskDim" : "picStashCalTask", QSize(18, 18),
                      [=](P& p, const R& r) { Mark(p, r, Glyph::Tasks, task, dim); }});
-        d.push_back({dim ? "picStashCalEventDim" : "picStashCalEvent", 18, 18,
+        d.push_back({dim ? "picStashCalEventDim" : "picStashCalEvent", QSize(18, 18),
                      [=](P& p, const R& r) { Mark(p, r, Glyph::Events, event, dim); }});
     }
-    d.push_back({"picStashChecked", 12, 12, [](P& p, const R& r) { CheckBox(p, r, true); }});
-    d.push_back({"picStashUnchecked", 12, 12, [](P& p, const R& r) { CheckBox(p, r, false); }});
-    d.push_back({"picStashBoxDone", 16, 6, [](P& p, const R& r) { DoneBox(p, r, true); }});
-    d.push_back({"picStashBoxNotDone", 16, 6, [](P& p, const R& r) { DoneBox(p, r, false); }});
+    d.push_back({"picStashChecked", QSize(12, 12), [](P& p, const R& r) { CheckBox(p, r, true); }});
+    d.push_back(
+        {"picStashUnchecked", QSize(12, 12), [](P& p, const R& r) { CheckBox(p, r, false); }});
+    d.push_back({"picStashBoxDone", QSize(16, 6), [](P& p, const R& r) { DoneBox(p, r, true); }});
+    d.push_back(
+        {"picStashBoxNotDone", QSize(16, 6), [](P& p, const R& r) { DoneBox(p, r, false); }});
     return d;
-}
-
-// The stash in the window's order: the mode bar, the arrows, Today and Tomorrow, the
-// grid titles, the calendar marks, the check marks and the done boxes.
-const std::vector<Drawing>& AllDrawings() {
-    static const std::vector<Drawing> drawings = Drawings();
-    return drawings;
 }
 
 }  // namespace
 
-const std::vector<StashPictureSpec>& StashPictureTable() {
-    static const std::vector<StashPictureSpec> table = [] {
-        std::vector<StashPictureSpec> t;
-        for (const Drawing& d : AllDrawings())
-            t.push_back({d.name, QSize(d.width, d.height)});
-        return t;
-    }();
-    return table;
+QPixmap PictureDrawing::Draw() const {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+// The stash in the window's order: the mode bar, the arrows, Today and Tomorrow, the grid
+// titles, the calendar marks, the check marks and the done boxes.
+const std::vector<PictureDrawing>& StashPictureTable() {
+    static const std::vector<PictureDrawing> drawings = Drawings();
+    return drawings;
 }
 
 StashPictures::StashPictures() {
-    for (const Drawing& d : AllDrawings())
-        pictures_.insert(d.name, Draw(d.width, d.height, d.paint));
+    for (const PictureDrawing& d : StashPictureTable())
+        pictures_.insert(d.name, d.Draw());
 }
 
 QStringList StashPictures::Names() const {
     QStringList names;
-    for (const StashPictureSpec& s : StashPictureTable())
-        names << s.name;
+    for (const PictureDrawing& d : StashPictureTable())
+        names << d.name;
     return names;
 }
 

@@ -10,17 +10,22 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QPainter;
 
-struct StashPictureSpec {
+// A picture the program draws: its name, its size in pixels and how it is painted.
+struct PictureDrawing {
     QString name;
-    QSize size;  // pixels
+    QSize size;
+    std::function<void(QPainter&, const QRectF&)> paint;
+    // Paints the picture on a transparent pixmap of its size.
+    QPixmap Draw() const;
 };
 
-// Every stash picture with its size, in the order the window lists them.
-const std::vector<StashPictureSpec>& StashPictureTable();
+// Every stash picture, in the order the window lists them.
+const std::vector<PictureDrawing>& StashPictureTable();
 
 class StashPictures {
 public:

@@ -77,19 +77,27 @@ QColor ColourOf(long long value) {
 }
 
 // The six mode entries in the order the current mode is tested, with the mode bar's name
-// of the mode and its switch.
+// of the mode, its switch, and its layout and view steps.
 struct ModeEntry {
     const char* entry;
     const char* bar;
     const char* switchName;
+    void (PendingCalls::*layout)();
+    void (PendingCalls::*view)();
 };
 const ModeEntry kModes[] = {
-    {"MenuHomework", "Homework", "SetHomeworkMode"},
-    {"MenuCalendar", "Calendar", "SetCalendarMode"},
-    {"MenuStudySessions", "StudySessions", "SetStudySessionMode"},
-    {"MenuTasks", "Tasks", "SetTaskMode"},
-    {"MenuEvents", "Events", "SetEventMode"},
-    {"MenuReminders", nullptr, "SetRemindersMode"},
+    {"MenuHomework", "Homework", "SetHomeworkMode", &PendingCalls::LayoutHomeworkGrid,
+     &PendingCalls::ShowHomeworkList},
+    {"MenuCalendar", "Calendar", "SetCalendarMode", &PendingCalls::DrawCalendarMonth,
+     &PendingCalls::ShowCalendarHeading},
+    {"MenuStudySessions", "StudySessions", "SetStudySessionMode",
+     &PendingCalls::LayoutStudySessionsGrid, &PendingCalls::ShowStudyList},
+    {"MenuTasks", "Tasks", "SetTaskMode", &PendingCalls::LayoutTasksGrid,
+     &PendingCalls::ShowTaskList},
+    {"MenuEvents", "Events", "SetEventMode", &PendingCalls::LayoutEventsDayGrid,
+     &PendingCalls::ShowDaySchedule},
+    {"MenuReminders", nullptr, "SetRemindersMode", &PendingCalls::LayoutRemindersGrid,
+     &PendingCalls::ShowReminderList},
 };
 
 // The steps of the central refresh for each reason, per mode in the order of kModes.
@@ -752,41 +760,13 @@ void frmMain::RefreshMainView() {
     const auto row = RefreshTable().constFind(RefreshReason);
     if (column < 0 || row == RefreshTable().constEnd()) return;
 
-    auto layout = [&] {
-        if (mode == QLatin1String("MenuHomework"))
-            Pending.LayoutHomeworkGrid();
-        else if (mode == QLatin1String("MenuCalendar"))
-            Pending.DrawCalendarMonth();
-        else if (mode == QLatin1String("MenuStudySessions"))
-            Pending.LayoutStudySessionsGrid();
-        else if (mode == QLatin1String("MenuTasks"))
-            Pending.LayoutTasksGrid();
-        else if (mode == QLatin1String("MenuEvents"))
-            Pending.LayoutEventsDayGrid();
-        else
-            Pending.LayoutRemindersGrid();
-    };
-    auto view = [&] {
-        if (mode == QLatin1String("MenuHomework"))
-            Pending.ShowHomeworkList();
-        else if (mode == QLatin1String("MenuCalendar"))
-            Pending.ShowCalendarHeading();
-        else if (mode == QLatin1String("MenuStudySessions"))
-            Pending.ShowStudyList();
-        else if (mode == QLatin1String("MenuTasks"))
-            Pending.ShowTaskList();
-        else if (mode == QLatin1String("MenuEvents"))
-            Pending.ShowDaySchedule();
-        else
-            Pending.ShowReminderList();
-    };
     const QStringList steps =
         QString::fromLatin1((*row)[column]).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& step : steps) {
         if (step == QLatin1String("layout")) {
-            layout();
+            (Pending.*kModes[column].layout)();
         } else if (step == QLatin1String("view")) {
-            view();
+            (Pending.*kModes[column].view)();
         } else if (step == QLatin1String("rebuild")) {
             BuildCalendarMonth();
         } else if (step == QLatin1String("restore")) {

@@ -16,11 +16,6 @@ const QColor kFrame(0xE2, 0xE8, 0xF0);
 
 using Painter = std::function<void(QPainter&, const QRectF&)>;
 
-struct Entry {
-    PictureSpec spec;
-    Painter paint;
-};
-
 void Slab(QPainter& p, const QRectF& r) {
     PaintBand(p, r, kSlateLight, kSlateDark);
 }
@@ -85,60 +80,51 @@ void AppIcon(QPainter& p, const QRectF& r) {
     PaintGlyph(p, Glyph::Calendar, r.adjusted(4, 4, -4, -4), QColor(0x22, 0x2C, 0x3D));
 }
 
-const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries = [] {
-        using P = QPainter;
-        using R = QRectF;
-        std::vector<Entry> e;
-        auto add = [&](const char* id, int w, int h, Painter paint) {
-            e.push_back({{QString::fromLatin1(id), QSize(w, h)}, std::move(paint)});
-        };
-        add("ButtonBar", 2500, 34, Slab);
-        add("BandMonthName", 151, 18, Slab);
-        add("Band176", 176, 18, Slab);
-        add("BandGridTitle", 2000, 22, Slab);
-        add("WebHelp", 31, 23, [](P& p, const R& r) {
-            PaintGlyph(p, Glyph::Web, QRectF(r.center().x() - 9, r.center().y() - 9, 18, 18),
-                       QColor(0x2E, 0x3B, 0x52));
-        });
-        add("HelpQuestion", 21, 16,
-            [](P& p, const R& r) { PaintGlyph(p, Glyph::Help, r, QColor(0x2E, 0x3B, 0x52)); });
-        add("Lock", 10, 11, [](P& p, const R& r) { PaintGlyph(p, Glyph::Lock, r, Qt::black); });
-        const struct {
-            const char* kind;
-            Glyph glyph;
-            int width;
-        } kinds[] = {{"Assignment", Glyph::Homework, 41},
-                     {"Event", Glyph::Events, 42},
-                     {"Task", Glyph::Tasks, 40}};
-        for (const auto& k : kinds) {
-            const Glyph g = k.glyph;
-            e.push_back({{QStringLiteral("New%1Small").arg(QLatin1String(k.kind)), QSize(28, 28)},
-                         [g](P& p, const R& r) { NewPicture(p, r, g, false); }});
-            e.push_back(
-                {{QStringLiteral("New%1SmallDown").arg(QLatin1String(k.kind)), QSize(28, 28)},
-                 [g](P& p, const R& r) { NewPicture(p, r, g, true); }});
-            e.push_back({{QStringLiteral("New%1").arg(QLatin1String(k.kind)), QSize(k.width, 42)},
-                         [g](P& p, const R& r) { NewPicture(p, r, g, false); }});
-        }
-        add("TodaysReminders", 72, 50, [](P& p, const R& r) { ModeBox(p, r, Glyph::Reminders); });
-        add("StudySessions", 72, 44, [](P& p, const R& r) { ModeBox(p, r, Glyph::Sessions); });
-        add("Splash", 345, 116, Splash);
-        add("AppIcon", 32, 32, AppIcon);
-        return e;
-    }();
-    return entries;
+std::vector<PictureDrawing> Drawings() {
+    using P = QPainter;
+    using R = QRectF;
+    std::vector<PictureDrawing> e;
+    auto add = [&](const char* id, int w, int h, Painter paint) {
+        e.push_back({QString::fromLatin1(id), QSize(w, h), std::move(paint)});
+    };
+    add("ButtonBar", 2500, 34, Slab);
+    add("BandMonthName", 151, 18, Slab);
+    add("Band176", 176, 18, Slab);
+    add("BandGridTitle", 2000, 22, Slab);
+    add("WebHelp", 31, 23, [](P& p, const R& r) {
+        PaintGlyph(p, Glyph::Web, QRectF(r.center().x() - 9, r.center().y() - 9, 18, 18),
+                   QColor(0x2E, 0x3B, 0x52));
+    });
+    add("HelpQuestion", 21, 16,
+        [](P& p, const R& r) { PaintGlyph(p, Glyph::Help, r, QColor(0x2E, 0x3B, 0x52)); });
+    add("Lock", 10, 11, [](P& p, const R& r) { PaintGlyph(p, Glyph::Lock, r, Qt::black); });
+    const struct {
+        const char* kind;
+        Glyph glyph;
+        int width;
+    } kinds[] = {{"Assignment", Glyph::Homework, 41},
+                 {"Event", Glyph::Events, 42},
+                 {"Task", Glyph::Tasks, 40}};
+    for (const auto& k : kinds) {
+        const Glyph g = k.glyph;
+        e.push_back({QStringLiteral("New%1Small").arg(QLatin1String(k.kind)), QSize(28, 28),
+                     [g](P& p, const R& r) { NewPicture(p, r, g, false); }});
+        e.push_back({QStringLiteral("New%1SmallDown").arg(QLatin1String(k.kind)), QSize(28, 28),
+                     [g](P& p, const R& r) { NewPicture(p, r, g, true); }});
+        e.push_back({QStringLiteral("New%1").arg(QLatin1String(k.kind)), QSize(k.width, 42),
+                     [g](P& p, const R& r) { NewPicture(p, r, g, false); }});
+    }
+    add("TodaysReminders", 72, 50, [](P& p, const R& r) { ModeBox(p, r, Glyph::Reminders); });
+    add("StudySessions", 72, 44, [](P& p, const R& r) { ModeBox(p, r, Glyph::Sessions); });
+    add("Splash", 345, 116, Splash);
+    add("AppIcon", 32, 32, AppIcon);
+    return e;
 }
 
 }  // namespace
 
-const std::vector<PictureSpec>& MainWindowPictureTable() {
-    static const std::vector<PictureSpec> table = [] {
-        std::vector<PictureSpec> t;
-        for (const Entry& e : Entries())
-            t.push_back(e.spec);
-        return t;
-    }();
+const std::vector<PictureDrawing>& MainWindowPictureTable() {
+    static const std::vector<PictureDrawing> table = Drawings();
     return table;
 }
 
@@ -147,14 +133,7 @@ QPixmap MainWindowPicture(const QString& id, const StashPictures& stash) {
 }
 
 QPixmap DrawnPicture(const QString& id) {
-    for (const Entry& e : Entries()) {
-        if (e.spec.id != id) continue;
-        QPixmap pixmap(e.spec.size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        e.paint(p, QRectF(QPointF(0, 0), QSizeF(e.spec.size)));
-        return pixmap;
-    }
+    for (const PictureDrawing& d : MainWindowPictureTable())
+        if (d.name == id) return d.Draw();
     return QPixmap();
 }

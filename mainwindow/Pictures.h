@@ -4,19 +4,13 @@
 // pictures, the boxes of the hidden modes, the splash picture and the program's icon.
 // All are drawn here in code.
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 #include <vector>
 
-class StashPictures;
+#include "calendar/StashPictures.h"
 
-struct PictureSpec {
-    QString id;
-    QSize size;  // pixels
-};
-
-// Every picture this module draws, with its size.
-const std::vector<PictureSpec>& MainWindowPictureTable();
+// Every picture this module draws, by its id (the drawing's name).
+const std::vector<PictureDrawing>& MainWindowPictureTable();
 
 // One picture of the table above; a null pixmap for an id that is not in it.
 QPixmap DrawnPicture(const QString& id);

@@ -223,6 +223,6 @@ TEST(StashPictures, EveryPictureAtItsSizeAndNoneOnScreen) {
     Store store;
     frmMain window(store);
     EXPECT_TRUE(window.Control("picstash")->isHidden());
-    for (const PictureSpec& p : MainWindowPictureTable())
-        EXPECT_EQ(DrawnPicture(p.id).size(), p.size) << p.id.toStdString();
+    for (const PictureDrawing& p : MainWindowPictureTable())
+        EXPECT_EQ(DrawnPicture(p.name).size(), p.size) << p.name.toStdString();
 }
