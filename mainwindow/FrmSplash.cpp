@@ -9,7 +9,7 @@
 #include "platform/Units.h"
 
 frmSplash::frmSplash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Tarrowquill"));
     setFixedSize(platform::TwipsToPixels(5430), platform::TwipsToPixels(1980));
