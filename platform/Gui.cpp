@@ -87,8 +87,7 @@ void InstallWidgetMessageHandler() {
     SetMessageHandler([](const MessageRequest& r) {
         QString text = r.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        QMessageBox box(ToQt(r.icon), r.title, text, ToQt(r.buttons),
-                        QApplication::activeWindow());
+        QMessageBox box(ToQt(r.icon), r.title, text, ToQt(r.buttons), QApplication::activeWindow());
         return FromQt(box.exec(), r.buttons);
     });
 }
@@ -117,6 +116,16 @@ void GetWorkArea(int& left, int& top, int& width, int& height) {
     top = r.top();
     width = r.width();
     height = r.height();
+}
+
+void SetHelpId(QWidget* widget, int id) {
+    if (!widget) return;
+    widget->setProperty("helpId", id);
+    widget->setWhatsThis(QStringLiteral("Help topic %1").arg(id));
+}
+
+int HelpId(const QWidget* widget) {
+    return widget ? widget->property("helpId").toInt() : 0;
 }
 
 QString SubstituteFontFamily(const QString& family) {

@@ -26,6 +26,11 @@ void LetPendingEventsRun(QWidget* widget);
 // The desktop work area (the primary screen's available geometry) in pixels.
 void GetWorkArea(int& left, int& top, int& width, int& height);
 
+// What's-This help: each control carries the id of its topic in the compiled help file, in
+// the dynamic property "helpId", and a What's-This text naming the topic.
+void SetHelpId(QWidget* widget, int id);
+int HelpId(const QWidget* widget);  // 0 when none is set
+
 // Font families named by the program's windows, mapped to installed substitutes.
 QString SubstituteFontFamily(const QString& family);
 void InstallFontSubstitutes();

@@ -1,0 +1,65 @@
+// Builds the main window on the U3 drive that the environment names, runs its load, shows
+// it and saves pictures of the splash window, the main window and its four menus as PNG
+// files into the folder given as the argument (build/screenshots when none is given).
+// Messages are written to standard error instead of being shown, so nothing waits.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmSplash.h"
+#include "platform/Gui.h"
+#include "store/Store.h"
+
+namespace {
+
+void Settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Save(QWidget* w, const QString& path) {
+    const bool ok = w->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarrowquill"));
+    platform::InstallFontSubstitutes();
+    const QString out =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
+    QDir().mkpath(out);
+    bool ok = true;
+
+    {
+        frmSplash splash;
+        splash.show();
+        Settle(200);
+        ok &= Save(&splash, out + QStringLiteral("/splash.png"));
+    }
+
+    Store store;
+    frmMain window(store);
+    if (window.Form_Load() != frmMain::LoadResult::Loaded) return 1;
+    window.show();
+    Settle(400);
+    ok &= Save(&window, out + QStringLiteral("/main-calendar.png"));
+
+    for (const char* name : {"mnuFile", "MenuEdit", "MenuOptions", "MenuHelp"}) {
+        QMenu* menu = window.SubMenu(QString::fromLatin1(name));
+        window.menuBar()->setActiveAction(menu->menuAction());
+        Settle(200);
+        ok &= Save(menu, out + QStringLiteral("/menu-%1.png").arg(QLatin1String(name)));
+        menu->hide();
+        Settle(50);
+    }
+    return ok ? 0 : 1;
+}

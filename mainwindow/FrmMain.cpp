@@ -1,0 +1,872 @@
+#include "mainwindow/FrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <exception>
+
+#include "mainwindow/ControlTable.h"
+#include "mainwindow/Controls.h"
+#include "mainwindow/Pictures.h"
+#include "platform/Activation.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "platform/Files.h"
+#include "platform/Gui.h"
+#include "platform/Messages.h"
+#include "platform/U3Env.h"
+#include "platform/Units.h"
+#include "store/Startup.h"
+#include "store/Store.h"
+#include "store/TermSelection.h"
+
+namespace {
+
+// The window's size as the load sets it, in twips.
+constexpr int kStartWidthTwips = 11700;
+constexpr int kStartHeightTwips = 8625;
+
+QRect Pixels(int left, int top, int width, int height) {
+    using platform::TwipsToPixels;
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                 TwipsToPixels(height));
+}
+
+QFont MakeFont(const FontSpec& f) {
+    QFont font(f.family);
+    font.setPointSizeF(f.points);
+    font.setBold(f.bold);
+    return font;
+}
+
+Qt::Alignment Alignment(TextAlign a) {
+    switch (a) {
+        case TextAlign::Centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case TextAlign::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case TextAlign::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// A label's text colour and back colour; an invalid back colour leaves it transparent.
+void SetLabelColours(QLabel* label, const QColor& fore, const QColor& back) {
+    QPalette p = label->palette();
+    if (fore.isValid()) p.setColor(QPalette::WindowText, fore);
+    if (back.isValid()) p.setColor(QPalette::Window, back);
+    label->setPalette(p);
+    label->setAutoFillBackground(back.isValid());
+}
+
+QColor ColourOf(long long value) {
+    return value == kDefaultColor ? QColor() : platform::ColorFromValue(value);
+}
+
+// The six mode entries in the order the current mode is tested, with the mode bar's name
+// of the mode, its switch, and its layout and view steps.
+struct ModeEntry {
+    const char* entry;
+    const char* bar;
+    const char* switchName;
+    void (PendingCalls::*layout)();
+    void (PendingCalls::*view)();
+};
+const ModeEntry kModes[] = {
+    {"MenuHomework", "Homework", "SetHomeworkMode", &PendingCalls::LayoutHomeworkGrid,
+     &PendingCalls::ShowHomeworkList},
+    {"MenuCalendar", "Calendar", "SetCalendarMode", &PendingCalls::DrawCalendarMonth,
+     &PendingCalls::ShowCalendarHeading},
+    {"MenuStudySessions", "StudySessions", "SetStudySessionMode",
+     &PendingCalls::LayoutStudySessionsGrid, &PendingCalls::ShowStudyList},
+    {"MenuTasks", "Tasks", "SetTaskMode", &PendingCalls::LayoutTasksGrid,
+     &PendingCalls::ShowTaskList},
+    {"MenuEvents", "Events", "SetEventMode", &PendingCalls::LayoutEventsDayGrid,
+     &PendingCalls::ShowDaySchedule},
+    {"MenuReminders", nullptr, "SetRemindersMode", &PendingCalls::LayoutRemindersGrid,
+     &PendingCalls::ShowReminderList},
+};
+
+// The steps of the central refresh for each reason, per mode in the order of kModes.
+const QHash<QString, std::array<const char*, 6>>& RefreshTable() {
+    static const QHash<QString, std::array<const char*, 6>> table = {
+        {QStringLiteral("Mode Change"),
+         {"layout,restore,rebuild,view,alerts", "restore,rebuild,layout,view,alerts",
+          "layout,restore,rebuild,view", "layout,restore,rebuild,view",
+          "layout,restore,rebuild,view,alerts,scroll", "layout,today,view,rebuild,study"}},
+        {QStringLiteral("ViewChange"),
+         {"restore,rebuild,layout,view", "restore,rebuild,layout,view",
+          "restore,rebuild,layout,view", "restore,rebuild,layout,view",
+          "restore,rebuild,layout,view", "restore,layout,view,rebuild,study"}},
+        {QStringLiteral("Calendar"),
+         {"rebuild,layout,view", "rebuild,layout,view", "rebuild,layout,view",
+          "rebuild,layout,view", "rebuild,layout,view", "remark,layout,view,rebuild,study"}},
+        {QStringLiteral("StartDayofWeek"),
+         {"restore,rebuild", "restore,rebuild,layout,view", "restore,rebuild", "restore,rebuild",
+          "restore,rebuild", "restore,rebuild"}},
+        {QStringLiteral("NewRecord"),
+         {"restore,rebuild,layout,view,alerts", "restore,rebuild,layout,view,alerts",
+          "restore,rebuild,layout,view", "restore,rebuild,layout,view",
+          "restore,rebuild,layout,view,alerts", "restore,layout,view,rebuild,study"}},
+        {QStringLiteral("NewTerm"),
+         {"restore,rebuild,layout,view,alerts", "restore,rebuild,layout,view,alerts",
+          "restore,rebuild,layout,view", "", "", ""}},
+        {QStringLiteral("ColorChange"),
+         {"layout,view", "layout,view", "layout,view", "layout,view", "layout,view",
+          "layout,view"}},
+        {QStringLiteral("Resize"),
+         {"layout,view", "layout,view", "layout,view", "layout,view", "layout,view",
+          "layout,view"}},
+    };
+    return table;
+}
+
+// The controls whose Click handler another part of the program specifies.
+bool HasClickHandler(const QString& name) {
+    static const QStringList names = {"LabelBarWeb",   "PictureBarWeb", "picHelp",
+                                      "LabelCalDate",  "LabelCalDay",   "LabelToday",
+                                      "LabelTomorrow", "picColHeader"};
+    return names.contains(name);
+}
+
+bool IsCalendarArrow(const QString& name) {
+    return name == QLatin1String("picCalMonthDown") || name == QLatin1String("picCalMonthUp") ||
+           name == QLatin1String("picCalDayDown") || name == QLatin1String("picCalDayUp") ||
+           name == QLatin1String("picGrid");
+}
+
+}  // namespace
+
+frmMain::frmMain(Store& s, QWidget* parent) : QMainWindow(parent), store(s) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
+    setWindowIcon(QIcon(MainWindowPicture(QStringLiteral("AppIcon"), stash_)));
+    mouse_ = new MouseNotifier(this);
+    BuildControls();
+    BuildMenus();
+    BuildTimers();
+    auto& tracker = platform::ActivationTracker::Instance();
+    connect(&tracker, &platform::ActivationTracker::activated, this, [this](QWidget* w) {
+        if (w == this) Pending.Form_Activate();
+    });
+    connect(&tracker, &platform::ActivationTracker::deactivated, this, [this](QWidget* w) {
+        if (w == this) Pending.Form_Deactivate();
+    });
+}
+
+frmMain::~frmMain() {
+    // Destroying the window hides it, which the tracker reports: by then the handlers'
+    // fields are gone.
+    disconnect(&platform::ActivationTracker::Instance(), nullptr, this, nullptr);
+}
+
+// ---- Building the window from its tables ----
+
+void frmMain::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("frmMainClient"));
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, platform::ColorFromValue(kMainBackColor));
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    client_->setFont(font);
+    setCentralWidget(client_);
+
+    for (const ControlSpec& spec : MainWindowControls()) {
+        QWidget* parent = spec.container.isEmpty() ? client_ : controls_.value(spec.container);
+        Q_ASSERT(parent);
+        QWidget* w = nullptr;
+        switch (spec.kind) {
+            case ControlKind::Label: {
+                auto* label = new QLabel(spec.caption, parent);
+                SetLabelColours(label, ColourOf(spec.foreColor), ColourOf(spec.backColor));
+                label->setAlignment(Alignment(spec.align));
+                mouse_->watch(label);
+                w = label;
+                break;
+            }
+            case ControlKind::Picture:
+            case ControlKind::Surface: {
+                PictureBox* box = spec.kind == ControlKind::Surface ? new DrawSurface(parent)
+                                                                    : new PictureBox(parent);
+                box->setBackColor(ColourOf(spec.backColor));
+                if (!spec.picture.isEmpty())
+                    box->setPicture(MainWindowPicture(spec.picture, stash_));
+                mouse_->watch(box);
+                w = box;
+                break;
+            }
+            case ControlKind::TextBox: {
+                auto* edit = new QLineEdit(spec.caption, parent);
+                edit->setAlignment(Alignment(spec.align) & Qt::AlignHorizontal_Mask);
+                edit->setReadOnly(spec.readOnly);
+                w = edit;
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = new QPushButton(spec.caption, parent);
+                connect(button, &QPushButton::clicked, this,
+                        [this, button] { OnControlClicked(button); });
+                w = button;
+                break;
+            }
+            case ControlKind::GraphicButton: {
+                auto* button = new GraphicButton(parent);
+                const QPixmap up = MainWindowPicture(spec.picture, stash_);
+                button->setPictures(up, spec.downPicture.isEmpty()
+                                            ? up
+                                            : MainWindowPicture(spec.downPicture, stash_));
+                if (!spec.caption.isEmpty()) {
+                    button->setText(spec.caption);
+                    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                }
+                connect(button, &QToolButton::clicked, this,
+                        [this, button] { OnControlClicked(button); });
+                w = button;
+                break;
+            }
+            case ControlKind::DropDownList:
+                w = new QComboBox(parent);
+                break;
+            case ControlKind::VScrollBar:
+                w = new QScrollBar(Qt::Vertical, parent);
+                break;
+            case ControlKind::Line: {
+                auto* line = new LineControl(parent);
+                line->setColor(ColourOf(spec.foreColor));
+                w = line;
+                break;
+            }
+        }
+        w->setObjectName(spec.name);
+        if (spec.index >= 0) w->setProperty("index", spec.index);
+        if (spec.font.isSet()) w->setFont(MakeFont(spec.font));
+        w->setGeometry(
+            Pixels(spec.twips.x(), spec.twips.y(), spec.twips.width(), spec.twips.height()));
+        if (!spec.visible) w->hide();
+        w->setEnabled(spec.enabled);
+        if (!spec.toolTip.isEmpty()) w->setToolTip(spec.toolTip);
+        if (spec.handCursor) w->setCursor(Qt::PointingHandCursor);
+        controls_.insert(ControlKey(spec.name, spec.index), w);
+    }
+    connect(mouse_, &MouseNotifier::clicked, this, &frmMain::OnControlClicked);
+    connect(mouse_, &MouseNotifier::pressed, this,
+            [this](QWidget* c, Qt::MouseButton) { OnArrowMouse(c, true); });
+    connect(mouse_, &MouseNotifier::released, this,
+            [this](QWidget* c, Qt::MouseButton) { OnArrowMouse(c, false); });
+}
+
+void frmMain::BuildMenus() {
+    for (const MenuSpec& spec : MainWindowMenus()) {
+        QAction* action = nullptr;
+        if (spec.submenu) {
+            QMenu* menu = nullptr;
+            if (!spec.parent.isEmpty())
+                menu = submenus_.value(spec.parent)->addMenu(spec.caption);
+            else if (spec.name == QLatin1String("mnuPopup"))
+                menu = new QMenu(spec.caption, this);  // never on the menu bar
+            else
+                menu = menuBar()->addMenu(spec.caption);
+            menu->setObjectName(spec.name);
+            submenus_.insert(spec.name, menu);
+            action = menu->menuAction();
+        } else {
+            QMenu* parent = submenus_.value(spec.parent);
+            action = spec.separator ? parent->addSeparator() : parent->addAction(spec.caption);
+            if (!spec.separator) {
+                action->setCheckable(spec.checkable);
+                connect(action, &QAction::triggered, this,
+                        [this, action] { OnMenuTriggered(action); });
+            }
+        }
+        action->setObjectName(spec.name);
+        if (spec.index >= 0) action->setProperty("index", spec.index);
+        menus_.insert(ControlKey(spec.name, spec.index), action);
+        if (spec.checkable) SetChecked(spec.name, spec.checked);
+        action->setVisible(spec.visible);
+        action->setEnabled(spec.enabled);
+    }
+}
+
+void frmMain::BuildTimers() {
+    for (const TimerSpec& spec : MainWindowTimers()) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(spec.name);
+        timer->setInterval(spec.intervalMs);
+        timers_.insert(spec.name, timer);
+        const QString name = spec.name;
+        connect(timer, &QTimer::timeout, this, [this, name] {
+            if (name == QLatin1String("TimerTip"))
+                Pending.TimerTip_Timer();
+            else
+                Pending.Handler(name + QStringLiteral("_Timer"));
+        });
+        if (spec.enabled) timer->start();
+    }
+}
+
+// ---- Lookups and the check model ----
+
+QWidget* frmMain::Control(const QString& name, int index) const {
+    return controls_.value(ControlKey(name, index));
+}
+
+QAction* frmMain::Menu(const QString& name, int index) const {
+    return menus_.value(ControlKey(name, index));
+}
+
+QMenu* frmMain::SubMenu(const QString& name) const {
+    return submenus_.value(name);
+}
+
+QTimer* frmMain::Timer(const QString& name) const {
+    return timers_.value(name);
+}
+
+void frmMain::SetChecked(const QString& menuName, bool checked) {
+    checks_.insert(menuName, checked);
+    if (QAction* action = Menu(menuName)) action->setChecked(checked);
+}
+
+QString frmMain::CurrentModeEntry() const {
+    for (const ModeEntry& m : kModes)
+        if (IsChecked(QString::fromLatin1(m.entry))) return QString::fromLatin1(m.entry);
+    return QString();
+}
+
+// ---- Handlers ----
+
+void frmMain::OnMenuTriggered(QAction* action) {
+    const QString name = action->objectName();
+    if (action->isCheckable()) action->setChecked(IsChecked(name));
+    for (const ModeEntry& m : kModes) {
+        if (name != QLatin1String(m.entry)) continue;
+        if (IsChecked(name)) return;
+        if (name == QLatin1String("MenuCalendar"))
+            SetCalendarMode();
+        else
+            Pending.Handler(QString::fromLatin1(m.switchName));
+        return;
+    }
+    if (name == QLatin1String("MenuStartSat")) return StartDayCommand(QStringLiteral("Saturday"));
+    if (name == QLatin1String("MenuStartSun")) return StartDayCommand(QStringLiteral("Sunday"));
+    if (name == QLatin1String("MenuStartMon")) return StartDayCommand(QStringLiteral("Monday"));
+    if (name == QLatin1String("MenuStartFull"))
+        return StartModeCommand(name, QStringLiteral("Full"));
+    if (name == QLatin1String("MenuStartMin")) return StartModeCommand(name, QStringLiteral("Min"));
+    if (name == QLatin1String("MenuStartTray"))
+        return StartModeCommand(name, QStringLiteral("Tray"));
+    if (name == QLatin1String("MenuStartNo")) return StartModeCommand(name, QStringLiteral("No"));
+    Pending.Handler(name + QStringLiteral("_Click"),
+                    action->property("index").isValid() ? action->property("index").toInt() : -1);
+}
+
+void frmMain::OnControlClicked(QWidget* control) {
+    const QString name = control->objectName();
+    const int index =
+        control->property("index").isValid() ? control->property("index").toInt() : -1;
+    for (const ModeEntry& m : kModes) {
+        if (!m.bar) continue;
+        const QString bar = QString::fromLatin1(m.bar);
+        if (name != QStringLiteral("PictureBar") + bar && name != QStringLiteral("LabelBar") + bar)
+            continue;
+        const QString entry = QString::fromLatin1(m.entry);
+        if (IsChecked(entry)) return;
+        if (entry == QLatin1String("MenuCalendar"))
+            SetCalendarMode();
+        else
+            Pending.Handler(QString::fromLatin1(m.switchName));
+        return;
+    }
+    if (name == QLatin1String("PictureBarReminders") ||
+        name == QLatin1String("LabelBarReminders")) {
+        Pending.Handler(QStringLiteral("ShowRemindersWindow"));
+        return;
+    }
+    if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
+        Pending.Handler(name + QStringLiteral("_Click"), index);
+}
+
+void frmMain::OnArrowMouse(QWidget* control, bool down) {
+    if (!IsCalendarArrow(control->objectName())) return;
+    Pending.Handler(control->objectName() +
+                    (down ? QStringLiteral("_MouseDown") : QStringLiteral("_MouseUp")));
+}
+
+bool frmMain::Form_LinkExecute(const QString& /*command*/) {
+    // Qt leaves the window enabled under a modal dialog; an open modal dialog of the
+    // program is what "the main window is disabled" means.
+    if (QApplication::activeModalWidget()) return false;
+    if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+// ---- Load ----
+
+std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
+    auto step = [](const char* name, std::function<void()> f) {
+        return LoadStep{QString::fromLatin1(name), [f] {
+                            f();
+                            return true;
+                        }};
+    };
+    std::vector<LoadStep> s;
+    s.push_back(step("TrayIcon", [this] { AddTrayIcon(); }));
+    s.push_back(step("HelpIds", [this] { AssignHelpIds(); }));
+    s.push_back(step("Counters", [this] {
+        Timer(QStringLiteral("TimerButton"))->stop();
+        Timer(QStringLiteral("Timer1"))->stop();
+        StudySeconds = StudyMinutes = StudyHours = 0;
+        store.TermsSaved = store.ClassesSaved = store.AssignmentsSaved = store.TasksSaved =
+            store.EventsSaved = false;
+        RowHeight = 22;
+        EventRowHeight = 24;
+    }));
+    s.push_back(step("SizeAndPlace", [this] { SizeAndCentre(); }));
+    s.push_back(step("MinimumSize", [this] {
+        MinFormWidth = platform::PixelsToTwips(width()) / platform::kTwipsPerPixel;
+        MinFormHeight = platform::PixelsToTwips(height()) / platform::kTwipsPerPixel;
+        setMinimumSize(MinFormWidth, MinFormHeight);
+    }));
+    s.push_back(step("CalendarPanel", [this] {
+        CellWidth = 300;
+        CellHeight = 225;
+        Month.palette = CalendarPalette{};
+        LayOutCalendarPanel();
+    }));
+    s.push_back(step("RepeatInterval", [this] { RepeatInterval = 300; }));
+    s.push_back(
+        step("Dates", [this] { Month.SelectedDate = Month.ShownDate = platform::Today(); }));
+    s.push_back(step("GridState", [this] {
+        GridMargin = 100;
+        TopRow = 1;
+        Control(QStringLiteral("picStatusBar"))->raise();
+    }));
+    s.push_back(step("Announcement", [this] { WriteAnnouncementFile(); }));
+    s.push_back({QStringLiteral("Data"), [this] {
+                     if (RunStartupDataSteps(store, platform::U3())) return true;
+                     // The program ends here, without its unload: take back what the load
+                     // has put outside the program so far.
+                     RemoveAnnouncementFile();
+                     if (tray_) tray_->hide();
+                     return false;
+                 }});
+    s.push_back(step("Menus", [this] {
+        Menu(QStringLiteral("MenuStartup"))->setVisible(false);
+        Menu(QStringLiteral("MenuStartup"))->setEnabled(false);
+        Menu(QStringLiteral("mnuHelpBar1"))->setVisible(false);
+        Menu(QStringLiteral("MenuData"))->setVisible(false);
+        Menu(QStringLiteral("MenuData"))->setEnabled(false);
+    }));
+    s.push_back(step("GridSortAndFirstShow", [this] {
+        SortDirection = 1;
+        SortColumn = 8;
+        ClickedRow = 0;
+        for (bool* flag : {&FirstShowAssignment, &FirstShowSelectCourseSchedule,
+                           &FirstShowCourseSchedule, &FirstShowTask, &FirstShowRecurrence,
+                           &FirstShowEvent, &FirstShowColors, &FirstShowColorsName, &FirstShowAbout,
+                           &FirstShowAlert, &FirstShowReminders, &FirstShowGPA})
+            *flag = true;
+    }));
+    s.push_back(step("LongLivedWindows", [this] {
+        for (const char* name :
+             {"frmAssignment", "frmSelectCourseSchedule", "frmCourseSchedule", "FrmTask",
+              "frmRecurrence", "frmEvent", "frmColors", "frmReminders"})
+            Pending.LoadWindow(QString::fromLatin1(name));
+    }));
+    s.push_back(step("ListSelections", [this] {
+        SkipSelectionSave = true;
+        Pending.InitListSelections();
+    }));
+    s.push_back(step("TypeTable", [this] { Pending.InitTypeTable(); }));
+    s.push_back(step("Preferences", [this] { Pending.LoadPreferences(); }));
+    s.push_back(step("WeekdayHeaders", [this] { SetupWeekdayHeaders(); }));
+    s.push_back(step("CurrentTerm", [this] {
+        SelectCurrentTerm(store, ActiveTerm, [this] {
+            ShowTermLabels();
+            RefreshReason = QStringLiteral("NewTerm");
+            RefreshMainView();
+        });
+    }));
+    s.push_back(step("CalendarMode", [this] { SetCalendarMode(); }));
+    s.push_back(step("StudyTimer", [this] { InitStudyTimer(); }));
+    s.push_back(step("TipTimer", [this] { Timer(QStringLiteral("TimerTip"))->start(); }));
+    s.push_back(step("PendingGoto", [this] { PendingGoto = false; }));
+    s.push_back(step("ReminderTimer", [this] { Pending.StartReminderTimer(); }));
+    return s;
+}
+
+frmMain::LoadResult frmMain::RunLoadSteps(const std::vector<LoadStep>& steps) {
+    bool reported = false;
+    for (const LoadStep& step : steps) {
+        QString failure;
+        try {
+            if (!step.run()) return LoadResult::DataFolderUnusable;
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            failure = QStringLiteral("unknown error");
+        }
+        if (failure.isEmpty() || reported) continue;
+        // Reported once; the load goes on with its next step.
+        reported = true;
+        platform::MsgBox(QStringLiteral("An unexpected error occurred while Tarrowquill was "
+                                        "starting (%1: %2).\r\n\r\nTarrowquill goes on, but "
+                                        "some of its parts may not work. Please restart "
+                                        "Tarrowquill.")
+                             .arg(step.name, failure),
+                         platform::Buttons::OK, platform::Icon::Exclamation,
+                         QStringLiteral("Tarrowquill"));
+    }
+    return LoadResult::Loaded;
+}
+
+void frmMain::AddTrayIcon() {
+    if (!tray_) tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setToolTip(QStringLiteral("Tarrowquill Homework System"));
+    if (QSystemTrayIcon::isSystemTrayAvailable()) tray_->show();
+}
+
+void frmMain::AssignHelpIds() {
+    for (const ControlSpec& spec : MainWindowControls())
+        if (spec.helpId) platform::SetHelpId(Control(spec.name, spec.index), spec.helpId);
+}
+
+void frmMain::SizeAndCentre() {
+    resize(platform::TwipsToPixels(kStartWidthTwips), platform::TwipsToPixels(kStartHeightTwips));
+    setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    // In twips, halved with the fraction dropped.
+    const int left = (platform::PixelsToTwips(s.width()) - kStartWidthTwips) / 2;
+    const int top = (platform::PixelsToTwips(s.height()) - kStartHeightTwips) / 2;
+    move(s.x() + platform::TwipsToPixels(left), s.y() + platform::TwipsToPixels(top));
+}
+
+void frmMain::LayOutCalendarPanel() {
+    auto place = [this](const char* name, int left, int top, int width, int height,
+                        int index = -1) -> QWidget* {
+        QWidget* w = Control(QString::fromLatin1(name), index);
+        w->setGeometry(Pixels(left, top, width, height));
+        return w;
+    };
+    place("picCalendar", 120, 480, 2640, 2520);
+    place("picCalMonthDown", 0, 0, 315, 270);
+    place("picCalMonthName", 180, 0, 2265, 270);
+    place("LabelMonth", 0, 0, 2265, 270);
+    place("picCalMonthUp", 2310, 0, 315, 270);
+    auto* band = static_cast<QLabel*>(place("LabelCalDayBG", 0, 270, 2640, 255));
+    SetLabelColours(band, QColor(), QColor(245, 245, 220));
+
+    const int headerLefts[] = {150, 480, 810, 1140, 1470, 1800, 2160};
+    const char* initials[] = {"M", "T", "W", "T", "F", "S", "S"};
+    const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                          "Friday", "Saturday", "Sunday"};
+    for (int i = 0; i < 7; ++i) {
+        auto* header = static_cast<QLabel*>(place("LabelCalDay", headerLefts[i], 300, 255, 255, i));
+        header->setText(QString::fromLatin1(initials[i]));
+        header->setProperty("Tag", QString::fromLatin1(days[i]));
+    }
+    QFont cellFont(QStringLiteral("Verdana"));
+    cellFont.setPointSizeF(8.25);
+    for (int k = 0; k < kCalendarCells; ++k) {
+        auto* cell = static_cast<QLabel*>(
+            place("LabelCalDate", 150 + 330 * (k % 7), 615 + 240 * (k / 7), 300, 225, k));
+        SetLabelColours(cell, Qt::black, Qt::white);
+        cell->setFont(cellFont);
+        cell->setProperty("Tag", QString::number(k));
+        cell->setText(QString::number(k + 1));
+        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell->raise();
+    }
+    auto* border = static_cast<QLabel*>(Control(QStringLiteral("LabelCalTileBorder")));
+    border->resize(Pixels(0, 0, 330, 255).size());
+    border->setText(QString());
+    border->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    border->lower();
+    place("picToday", 330, 2145, 750, 240);
+    place("LabelToday", 0, 15, 750, 240);
+    place("picTomorrow", 1170, 2145, 1125, 240);
+    place("LabelTomorrow", 0, 15, 1125, 240);
+    Control(QStringLiteral("picLock"))->hide();
+    Timer(QStringLiteral("TimerButton"))->stop();
+}
+
+QString frmMain::AnnouncementFilePath() const {
+    return platform::JoinPath(platform::U3().hostExecPath,
+                              QString::number(ProcessId) + QStringLiteral(".PID"));
+}
+
+void frmMain::WriteAnnouncementFile() {
+    ProcessId = QCoreApplication::applicationPid();
+    if (platform::U3().hostExecPath.isEmpty()) return;
+    // An existing file of the name is emptied. A file that cannot be made is skipped: the
+    // program works without it.
+    QFile file(AnnouncementFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    file.close();
+    announced_ = true;
+}
+
+void frmMain::RemoveAnnouncementFile() {
+    if (announced_ && QFile::remove(AnnouncementFilePath())) announced_ = false;
+}
+
+TermLabels TermLabelTexts(const Store& store, const QDate& today) {
+    const QString& name = store.CurrentTermName;
+    if (name.isEmpty() || name == QLatin1String("DELETED RECORD"))
+        return {QStringLiteral("No Term Selected"), QString()};
+    const qint64 n = today.daysTo(store.CurrentTermEnd);
+    if (n == 1) return {name, QStringLiteral("1 day left in the term")};
+    if (n > 1) return {name, QStringLiteral("%1 days left in the term").arg(n)};
+    return {name, QStringLiteral("0 Days Left in Term")};
+}
+
+void frmMain::ShowTermLabels() {
+    const TermLabels labels = TermLabelTexts(store, platform::Today());
+    static_cast<QLabel*>(Control(QStringLiteral("LabelTerm")))->setText(labels.term);
+    static_cast<QLabel*>(Control(QStringLiteral("LabelDaysLeft")))->setText(labels.daysLeft);
+}
+
+// ---- The calendar ----
+
+void frmMain::BuildCalendarMonth() {
+    CallLog << QStringLiteral("BuildCalendarMonth");
+    LayOutCalendarMonth(Month, platform::Today(), IsChecked(QStringLiteral("MenuCalendar")),
+                        [this](const QDate& cell0) { Pending.MarkCalendarDays(cell0); });
+    static_cast<QLabel*>(Control(QStringLiteral("LabelMonth")))->setText(Month.cells.Title);
+    RenderTodayTomorrow();
+    RenderCalendarCells();
+    platform::LetPendingEventsRun(this);
+}
+
+void frmMain::RenderCalendarCells() {
+    QWidget* border = Control(QStringLiteral("LabelCalTileBorder"));
+    border->hide();
+    for (int k = 0; k < kCalendarCells; ++k) {
+        auto* cell = static_cast<QLabel*>(Control(QStringLiteral("LabelCalDate"), k));
+        SetLabelColours(cell, platform::ColorFromText(Month.cells.CellForeColor[k]),
+                        platform::ColorFromText(Month.cells.CellBackColor[k]));
+        QFont f = cell->font();
+        f.setBold(Month.cells.CellSelected[k]);
+        cell->setFont(f);
+        cell->setText(Month.cells.CellText[k]);
+        if (Month.cells.CellIsToday[k]) {
+            // One pixel (15 twips) larger than the cell on every side, behind the cells.
+            border->move(cell->x() - 1, cell->y() - 1);
+            border->show();
+            border->lower();
+        }
+    }
+}
+
+void frmMain::RenderTodayTomorrow() {
+    const QDate today = platform::Today();
+    const QColor red = platform::ColorFromText(QStringLiteral("&H0000C0"));
+    const bool todaySelected = Month.SelectedDate == today;
+    const bool tomorrowSelected = Month.SelectedDate == today.addDays(1);
+    QColor tomorrowColour = tomorrowSelected ? red : QColor(Qt::black);
+    if (todaySelected && IsChecked(QStringLiteral("MenuReminders")))
+        tomorrowColour = QColor(169, 169, 169);
+    auto caption = [](QWidget* w, const QColor& colour, bool bold) {
+        auto* label = static_cast<QLabel*>(w);
+        SetLabelColours(label, colour, QColor());
+        QFont f = label->font();
+        f.setBold(bold);
+        label->setFont(f);
+    };
+    caption(Control(QStringLiteral("LabelToday")), todaySelected ? red : QColor(Qt::black),
+            todaySelected);
+    caption(Control(QStringLiteral("LabelTomorrow")), tomorrowColour, tomorrowSelected);
+    SetPicture(QStringLiteral("picToday"), todaySelected ? QStringLiteral("picStashTodayDown")
+                                                         : QStringLiteral("picStashTodayUp"));
+    SetPicture(QStringLiteral("picTomorrow"), tomorrowSelected
+                                                  ? QStringLiteral("picStashTomorrowDown")
+                                                  : QStringLiteral("picStashTomorrowUp"));
+}
+
+void frmMain::SetPicture(const QString& control, const QString& stashName) {
+    static_cast<PictureBox*>(Control(control))->setPicture(stash_.Picture(stashName));
+}
+
+void frmMain::SetupWeekdayHeaders() {
+    const WeekdayHeaders h = WeekdayHeaderLayout(Month.StartDayofWeek);
+    for (int i = 0; i < 7; ++i) {
+        auto* header = static_cast<QLabel*>(Control(QStringLiteral("LabelCalDay"), i));
+        header->setText(h.captions[i]);
+        header->setProperty("Tag", h.tags[i]);
+        QFont f = header->font();
+        f.setUnderline(h.underlined[i]);
+        header->setFont(f);
+    }
+    for (const char* entry : {"MenuStartSun", "MenuStartMon", "MenuStartSat"})
+        SetChecked(QString::fromLatin1(entry), h.checkedMenu == QLatin1String(entry));
+    Month.SelectedDate = Month.ShownDate;
+    RefreshReason = QStringLiteral("StartDayofWeek");
+    RefreshMainView();
+}
+
+void frmMain::StartDayCommand(const QString& day) {
+    if (Month.StartDayofWeek == day) return;
+    Month.StartDayofWeek = day;
+    SetupWeekdayHeaders();
+}
+
+void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
+    if (IsChecked(entry)) return;
+    for (const char* e : {"MenuStartFull", "MenuStartMin", "MenuStartTray", "MenuStartNo"})
+        SetChecked(QString::fromLatin1(e), entry == QLatin1String(e));
+    AutoStart = mode;
+    if (mode == QLatin1String("No"))
+        Pending.DeleteStartupShortcut();
+    else
+        Pending.CopyStartupShortcut();
+}
+
+// ---- The central refresh and the switch to Calendar mode ----
+
+void frmMain::RefreshMainView() {
+    CallLog << QStringLiteral("RefreshMainView(%1)").arg(RefreshReason);
+    // The reason goes back to "None" on every way out, a failed step included, so the list
+    // and range choosers never stay blocked.
+    struct ResetReason {
+        QString& reason;
+        ~ResetReason() { reason = QStringLiteral("None"); }
+    } reset{RefreshReason};
+
+    const QString mode = CurrentModeEntry();
+    int column = -1;
+    for (int i = 0; i < 6; ++i)
+        if (mode == QLatin1String(kModes[i].entry)) column = i;
+    const auto row = RefreshTable().constFind(RefreshReason);
+    if (column < 0 || row == RefreshTable().constEnd()) return;
+
+    const QStringList steps =
+        QString::fromLatin1((*row)[column]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        if (step == QLatin1String("layout")) {
+            (Pending.*kModes[column].layout)();
+        } else if (step == QLatin1String("view")) {
+            (Pending.*kModes[column].view)();
+        } else if (step == QLatin1String("rebuild")) {
+            BuildCalendarMonth();
+        } else if (step == QLatin1String("restore")) {
+            Month.SelectedDate = Month.ShownDate;
+            Month.ShownMonth = 13;
+        } else if (step == QLatin1String("remark")) {
+            Month.ShownMonth = 13;
+        } else if (step == QLatin1String("today")) {
+            Month.ShownMonth = 13;
+            Month.SelectedDate = platform::Today();
+        } else if (step == QLatin1String("alerts")) {
+            Pending.UpdateAlertButtons();
+        } else if (step == QLatin1String("study")) {
+            Pending.CalcStudyTimeToday(Month.SelectedDate);
+        } else if (step == QLatin1String("scroll")) {
+            auto* scroll = static_cast<QScrollBar*>(Control(QStringLiteral("VSGridScroll")));
+            scroll->setValue(scroll->maximum() >= 11 ? 11 : scroll->maximum());
+        }
+    }
+}
+
+void frmMain::SetCalendarMode() {
+    ModeSwitching = true;
+    Pending.SaveListSelections();
+    platform::SetHelpId(Control(QStringLiteral("picGrid")), 154);
+    for (const ModeEntry& m : kModes)
+        SetChecked(QString::fromLatin1(m.entry), QLatin1String(m.entry) == "MenuCalendar");
+    for (const char* entry :
+         {"MenuClassSchedule", "MenuNewAssignment", "MenuNewTask", "MenuNewEvent"})
+        Menu(QString::fromLatin1(entry))->setEnabled(true);
+    for (const char* entry : {"MenuExportCalendarAS", "MenuExportCalendarTA",
+                              "MenuExportCalendarEV", "MenuExportListAS", "MenuExportListTA"}) {
+        const bool shown = QLatin1String(entry).startsWith(QLatin1String("MenuExportCalendar"));
+        Menu(QString::fromLatin1(entry))->setVisible(shown);
+        Menu(QString::fromLatin1(entry))->setEnabled(shown);
+    }
+    for (const char* bar : {"Calendar", "Homework", "Events", "Tasks", "Reminders", "Sessions"}) {
+        const QString name = QLatin1String(bar) == "Sessions" ? QStringLiteral("StudySessions")
+                                                              : QString::fromLatin1(bar);
+        const bool pressed = QLatin1String(bar) == "Calendar";
+        SetPicture(QStringLiteral("PictureBar") + name, QStringLiteral("picStash") +
+                                                            QLatin1String(bar) +
+                                                            QLatin1String(pressed ? "Down" : "Up"));
+    }
+    for (const char* bar : {"Calendar", "Homework", "Tasks", "Events"}) {
+        auto* label =
+            static_cast<QLabel*>(Control(QStringLiteral("LabelBar") + QLatin1String(bar)));
+        SetLabelColours(
+            label, QLatin1String(bar) == "Calendar" ? QColor(255, 255, 255) : QColor(192, 192, 192),
+            QColor());
+    }
+    for (const char* kind : {"Assignment", "Event", "Task"})
+        Control(QStringLiteral("ButtonNew") + QLatin1String(kind))->hide();
+    const struct {
+        const char* name;
+        int left;
+    } small[] = {{"ButtonNewAssignmentSmall", 3000},
+                 {"ButtonNewEventSmall", 3750},
+                 {"ButtonNewTaskSmall", 4500}};
+    for (const auto& b : small) {
+        QWidget* button = Control(QString::fromLatin1(b.name));
+        button->move(Pixels(b.left, 945, 0, 0).topLeft());
+        button->setEnabled(true);
+        button->show();
+    }
+    Control(QStringLiteral("PictureBoxTerm"))->show();
+    for (const char* panel : {"PictureBoxViewMenus", "PictureBoxStudyTime",
+                              "PictureBoxStudySessions", "PictureBoxReminders"})
+        Control(QString::fromLatin1(panel))->hide();
+    for (const char* label :
+         {"LabelTotalAssignments", "LabelFinishedAssignments", "LabelTimeRemaining"})
+        Control(QString::fromLatin1(label))->hide();
+    for (const char* box :
+         {"TextBoxTotalAssignments", "TextBoxFinishedAssignments", "TextBoxTimeRemaining",
+          "TextBoxTotalTasks", "TextBoxFinishedTasks", "TextBoxUndatedTasks", "TextBoxClasses",
+          "TextBoxOtherEvents", "TextBoxSchedStudy", "TextboxAssignments", "TextBoxTasks",
+          "TextBoxEvents", "TextBoxStudySessions", "TextboxStudyTime"})
+        Control(QString::fromLatin1(box))->hide();
+    StatusText = QStringLiteral("Calendar Mode");
+    Pending.DrawStatusBar();
+    ModeSwitching = false;
+    RefreshReason = QStringLiteral("Mode Change");
+    RefreshMainView();
+    Control(QStringLiteral("picLock"))->hide();
+}
+
+// ---- The study stopwatch's first drawing ----
+
+void frmMain::InitStudyTimer() {
+    ShowSeconds = true;
+    auto* display = static_cast<DrawSurface*>(Control(QStringLiteral("picTime")));
+    display->clear();
+    QPainter p(&display->canvas());
+    QFont font(QStringLiteral("Courier"));
+    font.setPointSizeF(10);
+    p.setFont(font);
+    p.setPen(platform::ColorFromNumber(0xA0A0A0));
+    const QString text = QStringLiteral("00:00:00");
+    const QFontMetrics metrics(font, &display->canvas());
+    const int left = (display->width() - metrics.horizontalAdvance(text)) / 2;
+    p.drawText(QPointF(left, platform::TwipsToPixels(15) + metrics.ascent()), text);
+    display->update();
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The main window: its controls, menus and timers built from the design tables, the load
+// that prepares the running program, the month calendar's build and weekday headers, the
+// central refresh, the switch to Calendar mode and the answer to a second start.
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "calendar/MonthModel.h"
+#include "calendar/StashPictures.h"
+#include "mainwindow/Pending.h"
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+class MouseNotifier;
+struct Store;
+
+// The term line and the days-left line of the term box for the current term of the store.
+struct TermLabels {
+    QString term;
+    QString daysLeft;
+};
+TermLabels TermLabelTexts(const Store& store, const QDate& today);
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(Store& store, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // ---- Load ----
+    enum class LoadResult {
+        Loaded,
+        DataFolderUnusable,  // the program must end now, without its unload
+    };
+    struct LoadStep {
+        QString name;
+        std::function<bool()> run;  // false ends the load and the program
+    };
+    // The load's steps in their order.
+    std::vector<LoadStep> LoadSteps();
+    // Runs the steps. An unexpected failure of a step is reported once and the load goes
+    // on with the next step.
+    LoadResult RunLoadSteps(const std::vector<LoadStep>& steps);
+    LoadResult Form_Load() { return RunLoadSteps(LoadSteps()); }
+
+    // A second start asks this window to come forward. Refused (false) while one of the
+    // program's modal dialogs is open; the command text is not examined.
+    bool Form_LinkExecute(const QString& command);
+
+    // ---- Fields ----
+    Store& store;
+    MonthModel Month;  // SelectedDate, ShownDate, ShownMonth, StartDayofWeek, cells, marks
+    QString RefreshReason;
+    QString StatusText;
+    QString ShowTipsAtStartup;
+    QString AutoStart;
+    QString ActiveTerm;
+    int CurrentTip = 0;
+    int RowHeight = 0;
+    int EventRowHeight = 0;
+    int GridMargin = 0;
+    int TopRow = 0;
+    int SortColumn = 0;
+    int SortDirection = 0;
+    int ClickedRow = 0;
+    int CellWidth = 0;  // the calendar's day cells, in twips
+    int CellHeight = 0;
+    int RepeatInterval = 0;
+    double StudySeconds = 0;
+    double StudyMinutes = 0;
+    double StudyHours = 0;
+    bool ShowSeconds = false;
+    qint64 ProcessId = 0;
+    int MinFormWidth = 0;  // pixels
+    int MinFormHeight = 0;
+    bool FirstShowAssignment = false;
+    bool FirstShowSelectCourseSchedule = false;
+    bool FirstShowCourseSchedule = false;
+    bool FirstShowTask = false;
+    bool FirstShowRecurrence = false;
+    bool FirstShowEvent = false;
+    bool FirstShowColors = false;
+    bool FirstShowColorsName = false;
+    bool FirstShowAbout = false;
+    bool FirstShowAlert = false;
+    bool FirstShowReminders = false;
+    bool FirstShowGPA = false;
+    bool SkipSelectionSave = false;
+    bool PendingGoto = false;
+    bool ModeSwitching = false;
+
+    // ---- Controls ----
+    // A control by its name (and index within a control array); null when there is none.
+    QWidget* Control(const QString& name, int index = -1) const;
+    QAction* Menu(const QString& name, int index = -1) const;
+    QMenu* SubMenu(const QString& name) const;  // a menu entry that opens a submenu
+    QTimer* Timer(const QString& name) const;
+    QWidget* ClientArea() const { return client_; }
+    QSystemTrayIcon* TrayIcon() const { return tray_; }
+    const StashPictures& Stash() const { return stash_; }
+
+    // The check marks of the mode, start-day and start-mode entries live here: a checkable
+    // entry toggles itself before its handler runs, so every handler first puts the
+    // entry's check back to this model's value and reads the model.
+    bool IsChecked(const QString& menuName) const { return checks_.value(menuName, false); }
+    void SetChecked(const QString& menuName, bool checked);
+
+    // The current mode: the first checked of MenuHomework, MenuCalendar,
+    // MenuStudySessions, MenuTasks, MenuEvents, MenuReminders; empty when none is.
+    QString CurrentModeEntry() const;
+
+    // ---- Procedures ----
+    void RefreshMainView();
+    void BuildCalendarMonth();
+    void SetupWeekdayHeaders();
+    void SetCalendarMode();
+    void RenderTodayTomorrow();
+    void RenderCalendarCells();
+    void InitStudyTimer();
+    // U3_HOST_EXEC_PATH, the process id in decimal and ".PID".
+    QString AnnouncementFilePath() const;
+
+    // The calls of the refresh, the calendar build and the pending parts, in order.
+    QStringList CallLog;
+    PendingCalls Pending{*this};
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildTimers();
+    void OnMenuTriggered(QAction* action);
+    void OnControlClicked(QWidget* control);
+    void OnArrowMouse(QWidget* control, bool down);
+
+    void AddTrayIcon();
+    void AssignHelpIds();
+    void SizeAndCentre();
+    void LayOutCalendarPanel();
+    void WriteAnnouncementFile();
+    void RemoveAnnouncementFile();
+    void ShowTermLabels();
+    void StartDayCommand(const QString& day);
+    void StartModeCommand(const QString& entry, const QString& mode);
+    void SetPicture(const QString& control, const QString& stashName);
+
+    StashPictures stash_;
+    QWidget* client_ = nullptr;
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, QAction*> menus_;
+    QHash<QString, QMenu*> submenus_;
+    QHash<QString, QTimer*> timers_;
+    QHash<QString, bool> checks_;
+    MouseNotifier* mouse_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+    bool announced_ = false;
+};

@@ -1,0 +1,111 @@
+// The start-up: the answer of the running instance to a second start, the second start's
+// side of the hand-off, and how the command line and the start option show the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/Main.h"
+#include "platform/SingleInstance.h"
+#include "platform/testsupport/TestSupport.h"
+#include "store/Store.h"
+
+namespace {
+
+// A second start's hand-off, run on another thread while this one runs the event loop of
+// the "running instance".
+int SecondStart(const QString& serverName) {
+    std::atomic<bool> done{false};
+    int status = -1;
+    std::thread second([&] {
+        status = HandOffToRunningInstance(serverName);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    second.join();
+    return status;
+}
+
+class HandOff : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(running.TryLock());
+        ASSERT_TRUE(
+            running.Listen([this](const QString& c) { return window.Form_LinkExecute(c); }));
+    }
+    QTemporaryDir dir;
+    platform::InstanceKey key = platform::InstanceKey::InFolder(dir.path(), "Tarrowquill");
+    platform::SingleInstance running{key};
+    Store store;
+    frmMain window{store};
+    testsupport::MessageRecorder messages;
+};
+
+}  // namespace
+
+TEST_F(HandOff, ASecondStartShowsTheHiddenWindowAndEnds) {
+    ASSERT_FALSE(window.isVisible());  // closed to the notification area
+    EXPECT_EQ(SecondStart(key.serverName), 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(HandOff, ASecondStartRestoresAMinimizedWindow) {
+    window.show();
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(SecondStart(key.serverName), 0);
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(HandOff, AnOpenModalDialogRefusesAndTheSecondStartEndsSilently) {
+    QDialog editor(&window);
+    editor.setModal(true);
+    editor.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &editor);
+    EXPECT_FALSE(window.Form_LinkExecute("Take Control"));
+    EXPECT_EQ(SecondStart(key.serverName), 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(messages.count(), 0);
+    editor.hide();
+}
+
+TEST(SecondStart, WithNoInstanceAnsweringSaysItIsAlreadyRunning) {
+    QTemporaryDir dir;
+    const auto key = platform::InstanceKey::InFolder(dir.path(), "Tarrowquill");
+    testsupport::MessageRecorder messages;
+    EXPECT_EQ(HandOffToRunningInstance(key.serverName, 200), 0);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Tarrowquill is already running.");
+    EXPECT_EQ(messages.last().title, "Tarrowquill");
+    EXPECT_EQ(messages.last().buttons, platform::Buttons::OK);
+    EXPECT_EQ(messages.last().icon, platform::Icon::None);
+}
+
+TEST(StartShow, OnlyTheExactStartupFolderCommandLineLetsTheStartOptionDecide) {
+    struct Case {
+        const char* commandLine;
+        const char* autoStart;
+        StartShow expected;
+    } cases[] = {
+        {"", "Tray", StartShow::Normal},
+        {"Startup Folder", "Full", StartShow::Normal},
+        {"Startup Folder", "Min", StartShow::Minimized},
+        {"Startup Folder", "Tray", StartShow::Hidden},
+        {"Startup Folder", "No", StartShow::Hidden},
+        {"Startup Folder", "full", StartShow::Hidden},
+        {"startup folder", "Tray", StartShow::Normal},
+        {"Startup Folder x", "Tray", StartShow::Normal},
+        {" Startup Folder", "Tray", StartShow::Normal},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StartShowFor(c.commandLine, c.autoStart), c.expected)
+            << c.commandLine << " / " << c.autoStart;
+    EXPECT_EQ(CommandLineText({"Startup", "Folder"}), "Startup Folder");
+    EXPECT_EQ(CommandLineText({"Startup Folder"}), "Startup Folder");
+}
