@@ -32,16 +32,17 @@ struct DatedItems {
 
 // The homework and task markers: in the Calendar mode every item counts on its day as done
 // or open and marks it; otherwise the list filter ("All", "Done", "Not Done") decides.
-void MarkDatedItems(const MainViewPort& view, DayMarks& marks, const QDate& firstCellDate,
-                    const DatedItems& items, CellCounts& doneCounts, CellCounts& leftCounts) {
+void MarkDatedItems(const MainViewPort& view, DayMarks& marks, QString& markedBackColor,
+                    const QDate& firstCellDate, const DatedItems& items, CellCounts& doneCounts,
+                    CellCounts& leftCounts) {
     doneCounts.fill(0);
     leftCounts.fill(0);
     const bool calendar = view.modeChecked(Mode::Calendar);
     const QString filter = view.comboListText();
     if (calendar || filter == QLatin1String("All"))
-        marks.CalMarkedBackColor = TintNeutral;
+        markedBackColor = TintNeutral;
     else
-        marks.CalMarkedBackColor = filter == QLatin1String("Done") ? TintGreen : TintRed;
+        markedBackColor = filter == QLatin1String("Done") ? TintGreen : TintRed;
 
     for (int a = 1; a <= items.count; ++a) {
         if (items.dateExists && !FlagReadsTrue(items.dateExists->value(a))) continue;
@@ -60,29 +61,29 @@ void MarkDatedItems(const MainViewPort& view, DayMarks& marks, const QDate& firs
 }  // namespace
 
 void MarkHomeworkDays(const Store& s, const MainViewPort& view, DayMarks& marks,
-                      const QDate& firstCellDate) {
+                      QString& markedBackColor, const QDate& firstCellDate) {
     MarkDatedItems(
-        view, marks, firstCellDate,
+        view, marks, markedBackColor, firstCellDate,
         {s.AssignmentID.count(), s.AssignmentDate, s.AssignmentDesc, s.AssignmentDone, nullptr},
         marks.CellHomeworkDone, marks.CellHomeworkLeft);
 }
 
 void MarkTaskDays(const Store& s, const MainViewPort& view, DayMarks& marks,
-                  const QDate& firstCellDate) {
-    MarkDatedItems(view, marks, firstCellDate,
+                  QString& markedBackColor, const QDate& firstCellDate) {
+    MarkDatedItems(view, marks, markedBackColor, firstCellDate,
                    {s.TaskID.count(), s.TaskDate, s.TaskDesc, s.TaskDone, &s.TaskDateExists},
                    marks.CellTasksDone, marks.CellTasksLeft);
 }
 
 void MarkEventDays(const Store& s, const MainViewPort& view, DayMarks& marks,
-                   const QDate& firstCellDate) {
+                   QString& markedBackColor, const QDate& firstCellDate) {
     marks.CellEventCount.fill(0);
     const bool calendar = view.modeChecked(Mode::Calendar);
     const QString filter = view.comboListText();
     if (calendar || filter == QLatin1String("All"))
-        marks.CalMarkedBackColor = TintNeutral;
+        markedBackColor = TintNeutral;
     else
-        marks.CalMarkedBackColor = filter == QLatin1String("Classes") ? TintTan : TintGreen;
+        markedBackColor = filter == QLatin1String("Classes") ? TintTan : TintGreen;
 
     // Class events of the schedule mark only while their term is current and their class
     // still exists; every other event passes.
@@ -118,21 +119,21 @@ void MarkEventDays(const Store& s, const MainViewPort& view, DayMarks& marks,
 }
 
 void MarkReminderDays(const MainViewPort& view, const ReminderRows& reminders, DayMarks& marks,
-                      const QDate& firstCellDate) {
+                      QString& markedBackColor, const QDate& firstCellDate) {
     marks.CellMarked.fill(false);
     const QString filter = view.comboListText();
     const bool all = filter == QLatin1String("All");
     QString kindShown;  // the one kind the filter shows
-    marks.CalMarkedBackColor = TintNeutral;
+    markedBackColor = TintNeutral;
     if (filter == QLatin1String("Homework")) {
         kindShown = QStringLiteral("Homework");
-        marks.CalMarkedBackColor = TintRed;
+        markedBackColor = TintRed;
     } else if (filter == QLatin1String("Tasks")) {
         kindShown = QStringLiteral("Task");
-        marks.CalMarkedBackColor = TintTan;
+        markedBackColor = TintTan;
     } else if (filter == QLatin1String("Events")) {
         kindShown = QStringLiteral("Event");
-        marks.CalMarkedBackColor = TintGreen;
+        markedBackColor = TintGreen;
     }
     if (!all && kindShown.isEmpty()) return;
     const int rows = int(reminders.ReminderListIndex.size());
@@ -143,9 +144,10 @@ void MarkReminderDays(const MainViewPort& view, const ReminderRows& reminders, D
     }
 }
 
-void MarkStudySessionDays(const Store& s, DayMarks& marks, const QDate& firstCellDate) {
+void MarkStudySessionDays(const Store& s, DayMarks& marks, QString& markedBackColor,
+                          const QDate& firstCellDate) {
     marks.CellMarked.fill(false);
-    marks.CalMarkedBackColor = TintNeutral;
+    markedBackColor = TintNeutral;
     const int sessions = s.StudySessionID.count();
     for (int i = 1; i <= sessions; ++i) {
         const int c = CellOf(firstCellDate, ParseStoredDate(s.StudySessionDate.value(i)));
@@ -157,28 +159,28 @@ void MarkStudySessionDays(const Store& s, DayMarks& marks, const QDate& firstCel
 }
 
 void MarkCalendarDays(const Store& s, const MainViewPort& view, const ReminderRows& reminders,
-                      DayMarks& marks, const QDate& firstCellDate) {
+                      DayMarks& marks, QString& markedBackColor, const QDate& firstCellDate) {
     marks.CellMarked.fill(false);
     switch (view.currentMode()) {
         case Mode::Calendar:
-            MarkEventDays(s, view, marks, firstCellDate);
-            MarkHomeworkDays(s, view, marks, firstCellDate);
-            MarkTaskDays(s, view, marks, firstCellDate);
+            MarkEventDays(s, view, marks, markedBackColor, firstCellDate);
+            MarkHomeworkDays(s, view, marks, markedBackColor, firstCellDate);
+            MarkTaskDays(s, view, marks, markedBackColor, firstCellDate);
             break;
         case Mode::Homework:
-            MarkHomeworkDays(s, view, marks, firstCellDate);
+            MarkHomeworkDays(s, view, marks, markedBackColor, firstCellDate);
             break;
         case Mode::Tasks:
-            MarkTaskDays(s, view, marks, firstCellDate);
+            MarkTaskDays(s, view, marks, markedBackColor, firstCellDate);
             break;
         case Mode::Events:
-            MarkEventDays(s, view, marks, firstCellDate);
+            MarkEventDays(s, view, marks, markedBackColor, firstCellDate);
             break;
         case Mode::Reminders:
-            MarkReminderDays(view, reminders, marks, firstCellDate);
+            MarkReminderDays(view, reminders, marks, markedBackColor, firstCellDate);
             break;
         case Mode::StudySessions:
-            MarkStudySessionDays(s, marks, firstCellDate);
+            MarkStudySessionDays(s, marks, markedBackColor, firstCellDate);
             break;
         case Mode::None:
             break;

@@ -3,42 +3,33 @@
 // cell one day later, row by row): which days hold items of the current mode, the colour
 // of a marked day, and, in the Calendar mode, how many assignments, tasks and events fall
 // on each day and how many of the assignments and tasks are still open.
+//
+// The cell arrays are the calendar's own DayMarks; markedBackColor is its
+// CalMarkedBackColor, the tint text in which marked days are painted (such as "&HE5E5FF").
+// Every marker sets the tint; a marker clears and refills only its own counts, so a run in
+// a mode other than Calendar leaves the other markers' counts as they were.
 #include <QDate>
 #include <QString>
-#include <array>
 
-#include "schedule/RowCommon.h"
+#include "calendar/MonthModel.h"
 
 class MainViewPort;
 struct ReminderRows;
 struct Store;
 
-constexpr int kCalendarCells = 42;
-
-struct DayMarks {
-    std::array<bool, kCalendarCells> CellMarked{};
-    // Counts of the Calendar mode; a marker run in another mode clears only its own.
-    std::array<int, kCalendarCells> CellHomeworkDone{};
-    std::array<int, kCalendarCells> CellHomeworkLeft{};
-    std::array<int, kCalendarCells> CellEventCount{};
-    std::array<int, kCalendarCells> CellTasksDone{};
-    std::array<int, kCalendarCells> CellTasksLeft{};
-    // The tint text in which marked days are painted, such as "&HE5E5FF".
-    QString CalMarkedBackColor = TintNeutral;
-};
-
 // Clears every mark and runs the markers of the current mode: Calendar events, homework
 // and tasks; Homework, Tasks, Events, Today's Reminders and Study Sessions their own.
 // The reminder marks follow the rows the Reminders view built last.
 void MarkCalendarDays(const Store& store, const MainViewPort& view, const ReminderRows& reminders,
-                      DayMarks& marks, const QDate& firstCellDate);
+                      DayMarks& marks, QString& markedBackColor, const QDate& firstCellDate);
 
 void MarkHomeworkDays(const Store& store, const MainViewPort& view, DayMarks& marks,
-                      const QDate& firstCellDate);
+                      QString& markedBackColor, const QDate& firstCellDate);
 void MarkTaskDays(const Store& store, const MainViewPort& view, DayMarks& marks,
-                  const QDate& firstCellDate);
+                  QString& markedBackColor, const QDate& firstCellDate);
 void MarkEventDays(const Store& store, const MainViewPort& view, DayMarks& marks,
-                   const QDate& firstCellDate);
+                   QString& markedBackColor, const QDate& firstCellDate);
 void MarkReminderDays(const MainViewPort& view, const ReminderRows& reminders, DayMarks& marks,
-                      const QDate& firstCellDate);
-void MarkStudySessionDays(const Store& store, DayMarks& marks, const QDate& firstCellDate);
+                      QString& markedBackColor, const QDate& firstCellDate);
+void MarkStudySessionDays(const Store& store, DayMarks& marks, QString& markedBackColor,
+                          const QDate& firstCellDate);

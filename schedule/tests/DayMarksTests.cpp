@@ -2,6 +2,7 @@
 
 #include "schedule/DayMarks.h"
 #include "schedule/ReminderRows.h"
+#include "schedule/RowCommon.h"
 #include "schedule/tests/FakeMainView.h"
 #include "schedule/tests/StoreFixtures.h"
 
@@ -34,13 +35,18 @@ QList<int> Nonzero(const std::array<int, kCalendarCells>& counts) {
     return cells;
 }
 
-DayMarks Mark(const Store& s, Mode mode, const QString& filter, const ReminderRows& rows = {}) {
+// The calendar's marks and the tint a marking leaves, at first the palette's.
+struct Marking : DayMarks {
+    QString CalMarkedBackColor = CalendarPalette().CalMarkedBackColor;
+};
+
+Marking Mark(const Store& s, Mode mode, const QString& filter, const ReminderRows& rows = {}) {
     FakeMainView view;
     view.setMode(mode);
     view.list = filter;
-    DayMarks marks;
-    MarkCalendarDays(s, view, rows, marks, kFirstCell);
-    return marks;
+    Marking m;
+    MarkCalendarDays(s, view, rows, m, m.CalMarkedBackColor, kFirstCell);
+    return m;
 }
 
 // One item of each kind and state, on days of their own.
@@ -75,7 +81,7 @@ TEST(DayMarks, CalendarModeCountsEveryKindWhateverTheFilter) {
     AddEvent(s, {.date = On(3, 16)});
     AddEvent(s, {.date = "2026/02/02", .recurrence = "Day", .daily = "TFFFFFF"});
 
-    const DayMarks m = Mark(s, Mode::Calendar, "Done");
+    const Marking m = Mark(s, Mode::Calendar, "Done");
     EXPECT_EQ(Nonzero(m.CellHomeworkDone), QList<int>({Cell(3, 10), Cell(3, 12)}));
     EXPECT_EQ(Nonzero(m.CellHomeworkLeft), QList<int>({Cell(3, 10)}));
     EXPECT_EQ(Nonzero(m.CellTasksDone), QList<int>({Cell(3, 11)}));
@@ -112,7 +118,7 @@ TEST(DayMarks, ListModesMarkByTheirFilterInTheirTint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("mode ") + std::to_string(int(c.mode)) + " " + c.filter);
-        const DayMarks m = Mark(s, c.mode, c.filter);
+        const Marking m = Mark(s, c.mode, c.filter);
         EXPECT_EQ(Marked(m), c.marked);
         EXPECT_EQ(m.CalMarkedBackColor, c.tint);
     }
@@ -131,13 +137,13 @@ TEST(DayMarks, OutsideCalendarModeAMarkerClearsOnlyItsOwnCounts) {
     for (const auto& c : cases) {
         FakeMainView view;
         view.setMode(c.mode);
-        DayMarks m;
+        Marking m;
         m.CellMarked.fill(true);
         for (auto counts :
              {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft, &DayMarks::CellEventCount,
               &DayMarks::CellTasksDone, &DayMarks::CellTasksLeft})
             (m.*counts).fill(7);
-        MarkCalendarDays(s, view, {}, m, kFirstCell);
+        MarkCalendarDays(s, view, {}, m, m.CalMarkedBackColor, kFirstCell);
         for (auto counts :
              {&DayMarks::CellHomeworkDone, &DayMarks::CellHomeworkLeft, &DayMarks::CellEventCount,
               &DayMarks::CellTasksDone, &DayMarks::CellTasksLeft}) {
@@ -191,7 +197,7 @@ TEST(DayMarks, ExceptionsOnlyForSeriesAndDatesOutsideTheCellsAreIgnored) {
     AddEvent(s, {.date = On(2, 22)});
     AddEvent(s, {.date = On(4, 4)});
     AddEvent(s, {.date = On(4, 5)});
-    const DayMarks m = Mark(s, Mode::Calendar, "All");
+    const Marking m = Mark(s, Mode::Calendar, "All");
     EXPECT_EQ(Nonzero(m.CellEventCount),
               QList<int>({0, Cell(3, 10), Cell(3, 12), Cell(3, 24), Cell(3, 26), 41}));
     EXPECT_EQ(Marked(m), Nonzero(m.CellEventCount));
@@ -223,7 +229,7 @@ TEST(DayMarks, ReminderMarksFollowTheViewsRows) {
         {"Done", {}, TintNeutral},
     };
     for (const auto& c : cases) {
-        const DayMarks m = Mark(Store(), Mode::Reminders, c.filter, rows);
+        const Marking m = Mark(Store(), Mode::Reminders, c.filter, rows);
         EXPECT_EQ(Marked(m), c.marked) << c.filter;
         EXPECT_EQ(m.CalMarkedBackColor, c.tint) << c.filter;
     }
