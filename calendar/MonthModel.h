@@ -9,7 +9,8 @@
 #include <array>
 #include <functional>
 
-constexpr int kCalendarCells = 42;
+#include "schedule/DayMarks.h"
+
 constexpr int kCalendarDates = 48;
 
 // The navigation slots of CalDates behind the 42 cells.
@@ -58,17 +59,6 @@ struct MonthCells {
     std::array<bool, kCalendarCells> CellIsToday{};
     std::array<int, kCalendarCells> CellInMonth{};  // 1 in the shown month, else 0
     QString Title;                                  // the caption of LabelMonth
-};
-
-// The day marks of the current mode, written by the marker of the schedule computations
-// and kept from build to build until the shown month changes or a recount is forced.
-struct DayMarks {
-    std::array<bool, kCalendarCells> CellMarked{};
-    std::array<int, kCalendarCells> CellHomeworkDone{};
-    std::array<int, kCalendarCells> CellHomeworkLeft{};
-    std::array<int, kCalendarCells> CellEventCount{};
-    std::array<int, kCalendarCells> CellTasksDone{};
-    std::array<int, kCalendarCells> CellTasksLeft{};
 };
 
 // The main window's copy of the model.

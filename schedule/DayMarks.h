@@ -11,7 +11,20 @@
 #include <QDate>
 #include <QString>
 
-#include "calendar/MonthModel.h"
+#include <array>
+
+constexpr int kCalendarCells = 42;
+
+// The day marks of the current mode, written by the marker of the schedule computations
+// and kept from build to build until the shown month changes or a recount is forced.
+struct DayMarks {
+    std::array<bool, kCalendarCells> CellMarked{};
+    std::array<int, kCalendarCells> CellHomeworkDone{};
+    std::array<int, kCalendarCells> CellHomeworkLeft{};
+    std::array<int, kCalendarCells> CellEventCount{};
+    std::array<int, kCalendarCells> CellTasksDone{};
+    std::array<int, kCalendarCells> CellTasksLeft{};
+};
 
 class MainViewPort;
 struct ReminderRows;

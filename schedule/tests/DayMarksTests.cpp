@@ -37,7 +37,7 @@ QList<int> Nonzero(const std::array<int, kCalendarCells>& counts) {
 
 // The calendar's marks and the tint a marking leaves, at first the palette's.
 struct Marking : DayMarks {
-    QString CalMarkedBackColor = CalendarPalette().CalMarkedBackColor;
+    QString CalMarkedBackColor = TintNeutral;  // the calendar palette's starting value
 };
 
 Marking Mark(const Store& s, Mode mode, const QString& filter, const ReminderRows& rows = {}) {
