@@ -64,6 +64,16 @@ TEST_F(Load, AFirstStartOnAnEmptyDriveRunsTheLoadInOrder) {
 
     EXPECT_TRUE(QFileInfo(drive.dataPath()).isDir());
     EXPECT_TRUE(QFileInfo(drive.backupPath()).isDir());
+    // The missing data files are created as the empty three-line files.
+    const std::pair<const char*, const char*> files[] = {{"terms.xml", "term_data"},
+                                                         {"classes.xml", "class_data"},
+                                                         {"tasks.xml", "task_data"},
+                                                         {"events.xml", "event_data"}};
+    for (const auto& [file, root] : files)
+        EXPECT_EQ(testsupport::ReadBytes(drive.dataPath() + "/" + file),
+                  QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<") + root +
+                      ">\r\n</" + root + ">\r\n")
+            << file;
 
     // The announcement file: empty, named by the decimal process id.
     const QString pid = QString::number(QCoreApplication::applicationPid());
