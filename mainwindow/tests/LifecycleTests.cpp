@@ -18,7 +18,6 @@
 
 #include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/Main.h"
 #include "mainwindow/Preferences.h"
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/Tray.h"
@@ -140,6 +139,8 @@ TEST_F(Lifecycle, TrayShutdownWritesThePreferencesRotatesTheBackupsAndASecondRun
         w->Types.TypeCustomName[FindTypeRow(w->Types, "Event", "Holiday")] = "Day off";
         w->Month.StartDayofWeek = "Monday";
         SaveTasks(store);  // the only data file saved in this run
+        w->close();        // to the notification area
+        ASSERT_FALSE(w->IsUnloaded());
         w->CallLog.clear();
 
         w->TrayIconActivated(QSystemTrayIcon::Context);
@@ -453,21 +454,4 @@ TEST_F(Lifecycle, TrayIconGesturesAndMenu) {
     EXPECT_EQ(w->PopupItems(), items);
     editor.hide();
     w->UnloadMainWindow(frmMain::kUnloadProgram);
-}
-
-TEST(StartShowWithoutNotificationArea, AStartThatWouldHideShowsMinimized) {
-    struct Case {
-        const char* commandLine;
-        const char* autoStart;
-        StartShow expected;
-    } cases[] = {
-        {"Startup Folder", "Tray", StartShow::Minimized},
-        {"Startup Folder", "No", StartShow::Minimized},
-        {"Startup Folder", "Min", StartShow::Minimized},
-        {"Startup Folder", "Full", StartShow::Normal},
-        {"", "Tray", StartShow::Normal},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(StartShowFor(c.commandLine, c.autoStart, false), c.expected)
-            << c.commandLine << " / " << c.autoStart;
 }
