@@ -1,7 +1,8 @@
 // Builds the main window on the U3 drive that the environment names, runs its load, shows
-// it and saves pictures of the splash window, the main window and its four menus as PNG
-// files into the folder given as the argument (build/screenshots when none is given).
-// Messages are written to standard error instead of being shown, so nothing waits.
+// it and saves pictures of the splash window, the main window, its status bar, its four
+// menus and the notification-area icon's menu as PNG files into the folder given as the argument
+// (build/screenshots when none is given). Messages are written to standard error instead of being
+// shown, so nothing waits.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     window.show();
     Settle(400);
     ok &= Save(&window, out + QStringLiteral("/main-calendar.png"));
+    ok &= Save(window.Control(QStringLiteral("picStatusBar")),
+               out + QStringLiteral("/status-bar.png"));
 
     for (const char* name : {"mnuFile", "MenuEdit", "MenuOptions", "MenuHelp"}) {
         QMenu* menu = window.SubMenu(QString::fromLatin1(name));
@@ -61,5 +64,12 @@ int main(int argc, char** argv) {
         menu->hide();
         Settle(50);
     }
+    // The notification-area icon's menu, as a right click on the icon opens it.
+    window.BuildTrayPopup();
+    QMenu* tray = window.SubMenu(QStringLiteral("mnuPopup"));
+    tray->popup(window.mapToGlobal(QPoint(400, 300)));
+    Settle(200);
+    ok &= Save(tray, out + QStringLiteral("/menu-tray.png"));
+    tray->hide();
     return ok ? 0 : 1;
 }

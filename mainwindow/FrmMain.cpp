@@ -20,6 +20,7 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/Pictures.h"
+#include "mainwindow/Tray.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -160,10 +161,10 @@ frmMain::frmMain(Store& s, QWidget* parent) : QMainWindow(parent), store(s) {
     BuildTimers();
     auto& tracker = platform::ActivationTracker::Instance();
     connect(&tracker, &platform::ActivationTracker::activated, this, [this](QWidget* w) {
-        if (w == this) Pending.Form_Activate();
+        if (w == this) Form_Activate();
     });
     connect(&tracker, &platform::ActivationTracker::deactivated, this, [this](QWidget* w) {
-        if (w == this) Pending.Form_Deactivate();
+        if (w == this) Form_Deactivate();
     });
 }
 
@@ -313,6 +314,8 @@ void frmMain::BuildTimers() {
         connect(timer, &QTimer::timeout, this, [this, name] {
             if (name == QLatin1String("TimerTip"))
                 Pending.TimerTip_Timer();
+            else if (name == QLatin1String("TimerStatusBar"))
+                TimerStatusBar_Timer();
             else
                 Pending.Handler(name + QStringLiteral("_Timer"));
         });
@@ -372,6 +375,7 @@ void frmMain::OnMenuTriggered(QAction* action) {
     if (name == QLatin1String("MenuStartTray"))
         return StartModeCommand(name, QStringLiteral("Tray"));
     if (name == QLatin1String("MenuStartNo")) return StartModeCommand(name, QStringLiteral("No"));
+    if (name == QLatin1String("MenuExit")) return MenuExit_Click();
     Pending.Handler(name + QStringLiteral("_Click"),
                     action->property("index").isValid() ? action->property("index").toInt() : -1);
 }
@@ -487,17 +491,15 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
             *flag = true;
     }));
     s.push_back(step("LongLivedWindows", [this] {
-        for (const char* name :
-             {"frmAssignment", "frmSelectCourseSchedule", "frmCourseSchedule", "FrmTask",
-              "frmRecurrence", "frmEvent", "frmColors", "frmReminders"})
-            Pending.LoadWindow(QString::fromLatin1(name));
+        for (const QString& name : LongLivedWindowNames())
+            Pending.LoadWindow(name);
     }));
     s.push_back(step("ListSelections", [this] {
         SkipSelectionSave = true;
         Pending.InitListSelections();
     }));
-    s.push_back(step("TypeTable", [this] { Pending.InitTypeTable(); }));
-    s.push_back(step("Preferences", [this] { Pending.LoadPreferences(); }));
+    s.push_back(step("TypeTable", [this] { InitTypeTable(); }));
+    s.push_back(step("Preferences", [this] { LoadPreferences(); }));
     s.push_back(step("WeekdayHeaders", [this] { SetupWeekdayHeaders(); }));
     s.push_back(step("CurrentTerm", [this] {
         SelectCurrentTerm(store, ActiveTerm, [this] {
@@ -542,7 +544,8 @@ frmMain::LoadResult frmMain::RunLoadSteps(const std::vector<LoadStep>& steps) {
 void frmMain::AddTrayIcon() {
     if (!tray_) tray_ = new QSystemTrayIcon(windowIcon(), this);
     tray_->setToolTip(QStringLiteral("Tarrowquill Homework System"));
-    if (QSystemTrayIcon::isSystemTrayAvailable()) tray_->show();
+    SetUpTrayIcon();
+    if (NotificationAreaAvailable()) tray_->show();
 }
 
 void frmMain::AssignHelpIds() {

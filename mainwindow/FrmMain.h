@@ -4,6 +4,7 @@
 // central refresh, the switch to Calendar mode and the answer to a second start.
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -11,12 +12,14 @@
 #include "calendar/MonthModel.h"
 #include "calendar/StashPictures.h"
 #include "mainwindow/Pending.h"
+#include "schedule/TypeTable.h"
 
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class MouseNotifier;
+struct Preferences;
 struct Store;
 
 // The term line and the days-left line of the term box for the current term of the store.
@@ -129,6 +132,66 @@ public:
     QStringList CallLog;
     PendingCalls Pending{*this};
 
+    // ---- Life cycle, preferences, type table, status bar, notification area, wheel
+    // (Lifecycle.cpp, StatusBar.cpp, Tray.cpp) ----
+    // Why the window is unloaded, as Form_QueryUnload takes it.
+    enum UnloadMode : int {
+        kUnloadCloseBox = 0,     // the close box or the window menu's Close
+        kUnloadProgram = 1,      // the program itself (the tray's shutdown item)
+        kUnloadSessionEnd = 2,   // the desktop session ends
+        kUnloadTaskManager = 3,  // a termination signal
+    };
+    // The task and event types (and, while the colours window works, "Class" rows).
+    TypeTable Types;
+    // A go-to request of the reminders window: "Homework", "Task" or "Event", and the
+    // record's position (from 1) among its kind.
+    QString PendingGotoKind;
+    int PendingGotoIndex = 0;
+    // Ends the event loop once the window has unloaded; when empty, the application's
+    // quit. Tests replace it.
+    std::function<void()> EndProgram;
+
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_Resize();
+    // True cancels the unload. The close box only hides the window, unless the desktop
+    // has no notification area to bring it back from.
+    bool Form_QueryUnload(int unloadMode);
+    void Form_Unload();
+    // Asks Form_QueryUnload, then runs Form_Unload and ends the event loop. Runs at most
+    // once; false when the unload was cancelled.
+    bool UnloadMainWindow(int unloadMode);
+    bool IsUnloaded() const { return unloaded_; }
+    void MenuExit_Click();
+    void InitTypeTable();
+    void LoadPreferences();
+    // The preferences as the unload writes them: the window's state and outer frame, the
+    // options and the current term's name.
+    Preferences CurrentPreferences() const;
+    // Writes Prefs.ini into the data folder; false when the folder or the write failed.
+    bool WritePreferencesFile();
+    // The wheel: three small steps of the grid's scroll bar per notch, while it is enabled.
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void DrawStatusBar();
+    // The bar along the bottom of the client area, drawn; the grid layouts end with this.
+    void PlaceStatusBar();
+    void TimerStatusBar_Timer();
+    void TrayIconActivated(int reason);  // a QSystemTrayIcon::ActivationReason
+    void BuildTrayPopup();
+    void mnuPopupItems_Click(int index);
+    // The popup menu's items loaded after item 0, in menu order.
+    const QList<QAction*>& PopupItems() const { return popupItems_; }
+    // The windows the load creates hidden, in loading order; the unload takes them back
+    // in the opposite order.
+    static const QStringList& LongLivedWindowNames();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildMenus();
@@ -158,4 +221,18 @@ private:
     MouseNotifier* mouse_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     bool announced_ = false;
+
+    // ---- Life cycle, preferences, status bar, notification area ----
+    void SetUpTrayIcon();
+    void PaintStatusBar();
+    void SetFrameGeometry();
+    bool FitFrameOnceKnown();
+    QMargins FrameMargins() const;
+    QSize MinimumClientSize() const;
+    QRect desiredFrameTwips_;   // the outer frame the preferences gave, in twips
+    bool frameFitted_ = false;  // applied with the frame margins known
+    bool everShown_ = false;
+    QSize programSize_;  // the size the program last gave the window
+    bool unloaded_ = false;
+    QList<QAction*> popupItems_;
 };

@@ -4,7 +4,9 @@
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
+#include "mainwindow/Tray.h"
 #include "platform/Messages.h"
+#include "platform/Termination.h"
 #include "platform/U3Env.h"
 #include "store/Store.h"
 
@@ -22,10 +24,11 @@ QString CommandLineText(const QStringList& arguments) {
     return arguments.join(QLatin1Char(' '));
 }
 
-StartShow StartShowFor(const QString& commandLine, const QString& autoStart) {
+StartShow StartShowFor(const QString& commandLine, const QString& autoStart,
+                       bool notificationArea) {
     if (commandLine != QLatin1String("Startup Folder")) return StartShow::Normal;
     if (autoStart == QLatin1String("Full")) return StartShow::Normal;
-    if (autoStart == QLatin1String("Min")) return StartShow::Minimized;
+    if (autoStart == QLatin1String("Min") || !notificationArea) return StartShow::Minimized;
     return StartShow::Hidden;
 }
 
@@ -40,6 +43,13 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
         return 0;
     }
 
+    // The program lives on in the notification area with no window shown; it ends only
+    // through the main window's unload. A termination signal that arrives from here on
+    // waits until the load is done and then runs that unload.
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::TerminationSignals termination;
+    termination.setListening(false);
+
     auto splash = std::make_unique<frmSplash>();
     splash->show();
     splash->repaint();
@@ -52,7 +62,17 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
     if (window.Form_Load() != frmMain::LoadResult::Loaded) return 1;
     splash.reset();
 
-    switch (StartShowFor(CommandLineText(arguments), window.AutoStart)) {
+    // The session's end and a termination signal unload the window, which ends the loop.
+    QObject::connect(&termination, &platform::TerminationSignals::received, &window,
+                     [&window] { window.UnloadMainWindow(frmMain::kUnloadTaskManager); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.UnloadMainWindow(frmMain::kUnloadSessionEnd); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
+                     [&window] { window.UnloadMainWindow(frmMain::kUnloadSessionEnd); });
+    termination.setListening(true);
+
+    switch (
+        StartShowFor(CommandLineText(arguments), window.AutoStart, NotificationAreaAvailable())) {
         case StartShow::Normal:
             window.show();
             break;

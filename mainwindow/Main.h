@@ -22,6 +22,8 @@ int HandOffToRunningInstance(const QString& serverName, int timeoutMs = 2000);
 // How the main window is first shown.
 enum class StartShow { Normal, Minimized, Hidden };
 // commandLine is the whole argument text; only the exact text "Startup Folder" (a start
-// from the startup shortcut) lets autoStart decide.
-StartShow StartShowFor(const QString& commandLine, const QString& autoStart);
+// from the startup shortcut) lets autoStart decide. Without a notification area a start
+// that would leave the window hidden shows it minimized: nothing could bring it back.
+StartShow StartShowFor(const QString& commandLine, const QString& autoStart,
+                       bool notificationArea = true);
 QString CommandLineText(const QStringList& arguments);

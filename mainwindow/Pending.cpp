@@ -9,6 +9,11 @@ void PendingCalls::Record(const QString& call) {
     w_.CallLog << call;
 }
 
+void PendingCalls::Layout(const QString& call) {
+    Record(call);
+    w_.PlaceStatusBar();
+}
+
 void PendingCalls::MarkCalendarDays(const QDate& cell0) {
     Record(
         QStringLiteral("MarkCalendarDays(%1)").arg(cell0.toString(QStringLiteral("yyyy/MM/dd"))));
@@ -33,17 +38,6 @@ void PendingCalls::SaveListSelections() {
         return;
     }
     Record(QStringLiteral("SaveListSelections"));
-}
-
-void PendingCalls::LoadPreferences() {
-    Record(QStringLiteral("LoadPreferences"));
-    w_.Month.StartDayofWeek = QStringLiteral("Sunday");
-    w_.ShowTipsAtStartup = QStringLiteral("Yes");
-    w_.AutoStart = QStringLiteral("Tray");
-    w_.CurrentTip = 0;
-    w_.ActiveTerm.clear();
-    for (const char* entry : {"MenuStartFull", "MenuStartMin", "MenuStartTray", "MenuStartNo"})
-        w_.SetChecked(QString::fromLatin1(entry), QLatin1String(entry) == "MenuStartTray");
 }
 
 void PendingCalls::TimerTip_Timer() {

@@ -1,8 +1,7 @@
 #pragma once
 // The main window's calls into the parts of the program that are not built yet: the grid
 // layouts, the mode views, the day marks and alert buttons of the schedule computations,
-// the list filters, the type table, the preferences, the long-lived windows (editors,
-// colours window, reminders window), the status bar, the window's activation handlers
+// the list filters, the long-lived windows (editors, colours window, reminders window)
 // and the handlers of its controls, menus and timers that other parts specify.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
@@ -17,15 +16,16 @@ class PendingCalls {
 public:
     explicit PendingCalls(frmMain& window) : w_(window) {}
 
-    // List grid: the layout step of each mode.
-    void LayoutHomeworkGrid() { Record(QStringLiteral("LayoutHomeworkGrid")); }
-    void LayoutTasksGrid() { Record(QStringLiteral("LayoutTasksGrid")); }
-    void LayoutEventsDayGrid() { Record(QStringLiteral("LayoutEventsDayGrid")); }
-    void LayoutStudySessionsGrid() { Record(QStringLiteral("LayoutStudySessionsGrid")); }
-    void LayoutRemindersGrid() { Record(QStringLiteral("LayoutRemindersGrid")); }
+    // List grid: the layout step of each mode. Each ends, as the real ones do, by placing
+    // and drawing the status bar.
+    void LayoutHomeworkGrid() { Layout(QStringLiteral("LayoutHomeworkGrid")); }
+    void LayoutTasksGrid() { Layout(QStringLiteral("LayoutTasksGrid")); }
+    void LayoutEventsDayGrid() { Layout(QStringLiteral("LayoutEventsDayGrid")); }
+    void LayoutStudySessionsGrid() { Layout(QStringLiteral("LayoutStudySessionsGrid")); }
+    void LayoutRemindersGrid() { Layout(QStringLiteral("LayoutRemindersGrid")); }
 
     // Mode views: Calendar mode's layout and the view step of every mode.
-    void DrawCalendarMonth() { Record(QStringLiteral("DrawCalendarMonth")); }
+    void DrawCalendarMonth() { Layout(QStringLiteral("DrawCalendarMonth")); }
     void ShowCalendarHeading() { Record(QStringLiteral("ShowCalendarHeading")); }
     void ShowHomeworkList() { Record(QStringLiteral("ShowHomeworkList")); }
     void ShowTaskList() { Record(QStringLiteral("ShowTaskList")); }
@@ -44,22 +44,15 @@ public:
     // The first switch after the load saves nothing and clears SkipSelectionSave.
     void SaveListSelections();
 
-    // Type table and preferences. The preferences give their defaults, as for a data
-    // folder without Prefs.ini.
-    void InitTypeTable() { Record(QStringLiteral("InitTypeTable")); }
-    void LoadPreferences();
-
-    // The long-lived windows loaded hidden by the main window's load, and the reminders
-    // window's 40-second check switched on at its end.
+    // The long-lived windows loaded hidden by the main window's load (and unloaded by its
+    // unload), and the reminders window's 40-second check switched on at its end.
     void LoadWindow(const QString& name) { Record(QStringLiteral("Load ") + name); }
+    void UnloadWindow(const QString& name) { Record(QStringLiteral("Unload ") + name); }
+    void HideWindow(const QString& name) { Record(QStringLiteral("Hide ") + name); }
     void StartReminderTimer() { Record(QStringLiteral("frmReminders.TimerReminders on")); }
 
-    // Status bar.
-    void DrawStatusBar() { Record(QStringLiteral("DrawStatusBar")); }
-
-    // The window's activation (mouse-wheel hook, a pending go-to of the reminders window).
-    void Form_Activate() { Record(QStringLiteral("Form_Activate")); }
-    void Form_Deactivate() { Record(QStringLiteral("Form_Deactivate")); }
+    // Status bar: built; the mode switches reach it here (StatusBar.cpp).
+    void DrawStatusBar();
 
     // The start-option shortcut of the hidden start-mode entries.
     void CopyStartupShortcut() { Record(QStringLiteral("CopyStartupShortcut")); }
@@ -73,5 +66,6 @@ public:
 
 private:
     void Record(const QString& call);
+    void Layout(const QString& call);
     frmMain& w_;
 };

@@ -92,6 +92,7 @@ TEST(StartShow, OnlyTheExactStartupFolderCommandLineLetsTheStartOptionDecide) {
         const char* commandLine;
         const char* autoStart;
         StartShow expected;
+        bool notificationArea = true;
     } cases[] = {
         {"", "Tray", StartShow::Normal},
         {"Startup Folder", "Full", StartShow::Normal},
@@ -102,10 +103,15 @@ TEST(StartShow, OnlyTheExactStartupFolderCommandLineLetsTheStartOptionDecide) {
         {"startup folder", "Tray", StartShow::Normal},
         {"Startup Folder x", "Tray", StartShow::Normal},
         {" Startup Folder", "Tray", StartShow::Normal},
+        // Without a notification area nothing could bring a hidden window back.
+        {"Startup Folder", "Tray", StartShow::Minimized, false},
+        {"Startup Folder", "No", StartShow::Minimized, false},
+        {"Startup Folder", "Full", StartShow::Normal, false},
+        {"", "Tray", StartShow::Normal, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StartShowFor(c.commandLine, c.autoStart), c.expected)
-            << c.commandLine << " / " << c.autoStart;
+        EXPECT_EQ(StartShowFor(c.commandLine, c.autoStart, c.notificationArea), c.expected)
+            << c.commandLine << " / " << c.autoStart << " / " << c.notificationArea;
     EXPECT_EQ(CommandLineText({"Startup", "Folder"}), "Startup Folder");
     EXPECT_EQ(CommandLineText({"Startup Folder"}), "Startup Folder");
 }

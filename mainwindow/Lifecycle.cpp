@@ -1,0 +1,155 @@
+// The main window's life after its load: activation (the mouse-wheel hook and the go-to
+// request of the reminders window), resizing, closing, which only hides the window while
+// the notification area can bring it back, and the unload that ends the program: timers
+// stopped, the announcement file deleted, the preferences written, the backups rotated,
+// the icon removed and the other windows unloaded.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/Tray.h"
+#include "platform/MouseWheel.h"
+#include "store/Startup.h"
+#include "store/Store.h"
+#include "store/StoredDates.h"
+
+namespace {
+
+// A mode switch asked for by a go-to. Only the Calendar switch is built so far; the
+// others are recorded until they are.
+void RunModeSwitch(frmMain& w, const char* name) {
+    w.Pending.Handler(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+const QStringList& frmMain::LongLivedWindowNames() {
+    static const QStringList names = {
+        QStringLiteral("frmAssignment"),     QStringLiteral("frmSelectCourseSchedule"),
+        QStringLiteral("frmCourseSchedule"), QStringLiteral("FrmTask"),
+        QStringLiteral("frmRecurrence"),     QStringLiteral("frmEvent"),
+        QStringLiteral("frmColors"),         QStringLiteral("frmReminders")};
+    return names;
+}
+
+// ---- Activation ----
+
+void frmMain::Form_Activate() {
+    CallLog << QStringLiteral("Form_Activate");
+    if (unloaded_) return;
+    platform::HookMouseWheel(
+        this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
+    if (!PendingGoto) return;
+    // Cleared first: the activation that follows the editor's closing finds no request.
+    PendingGoto = false;
+    const int i = PendingGotoIndex;
+    if (PendingGotoKind == QLatin1String("Task")) {
+        if (!IsChecked(QStringLiteral("MenuTasks"))) RunModeSwitch(*this, "SetTaskMode");
+        Pending.Handler(QStringLiteral("EditTask"), i);
+    } else if (PendingGotoKind == QLatin1String("Homework")) {
+        if (!IsChecked(QStringLiteral("MenuHomework"))) RunModeSwitch(*this, "SetHomeworkMode");
+        Pending.Handler(QStringLiteral("EditAssignment"), i);
+    } else if (PendingGotoKind == QLatin1String("Event")) {
+        // The day of the event, or of the series' current occurrence.
+        const QString day = store.EventRecurrence.value(i) == QLatin1String("None")
+                                ? store.EventDate.value(i)
+                                : store.EventReminderCurrentDay.value(i);
+        const QDate date = ReadDateText(day);
+        if (date.isValid()) Month.SelectedDate = Month.ShownDate = date;
+        // Switched even from Events mode, so the refresh shows that day.
+        RunModeSwitch(*this, "SetEventMode");
+        Pending.Handler(QStringLiteral("EditEvent"), i);
+    }
+}
+
+void frmMain::Form_Deactivate() {
+    CallLog << QStringLiteral("Form_Deactivate");
+    if (platform::HookedWheelWindow() == this) platform::UnhookMouseWheel();
+}
+
+void frmMain::MouseWheel(int /*MouseKeys*/, int Rotation, int /*Xpos*/, int /*Ypos*/) {
+    auto* scroll = static_cast<QScrollBar*>(Control(QStringLiteral("VSGridScroll")));
+    if (!scroll->isEnabled()) return;
+    const int step = 3 * scroll->singleStep();
+    // setValue keeps the value within the scroll bar's range.
+    scroll->setValue(Rotation > 0 ? scroll->value() - step : scroll->value() + step);
+}
+
+// ---- Size and state ----
+
+void frmMain::Form_Resize() {
+    // Minimizing lays nothing out; restoring and maximizing do.
+    if (unloaded_ || (windowState() & Qt::WindowMinimized)) return;
+    RefreshReason = QStringLiteral("Resize");
+    RefreshMainView();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (FitFrameOnceKnown()) return;
+    // A restore keeps the size, so no resize reports it.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        Form_Resize();
+}
+
+// ---- Closing and unloading ----
+
+bool frmMain::Form_QueryUnload(int unloadMode) {
+    if (unloadMode != kUnloadCloseBox) return false;
+    // Without a notification area nothing could bring a hidden window back or end the
+    // program in order: the close box ends it.
+    if (!NotificationAreaAvailable()) return false;
+    hide();
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (unloaded_ || UnloadMainWindow(kUnloadCloseBox))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmMain::MenuExit_Click() {
+    if (!NotificationAreaAvailable()) {
+        UnloadMainWindow(kUnloadProgram);
+        return;
+    }
+    Pending.HideWindow(QStringLiteral("frmReminders"));
+    hide();
+}
+
+bool frmMain::UnloadMainWindow(int unloadMode) {
+    if (unloaded_) return true;
+    if (Form_QueryUnload(unloadMode)) return false;
+    Form_Unload();
+    hide();
+    if (EndProgram)
+        EndProgram();
+    else
+        QCoreApplication::quit();
+    return true;
+}
+
+void frmMain::Form_Unload() {
+    unloaded_ = true;
+    for (const char* timer : {"Timer1", "TimerButton", "TimerStatusBar", "TimerTip"})
+        Timer(QString::fromLatin1(timer))->stop();
+
+    // The announcement file goes whether or not the steps after it work, and they run
+    // whether or not it could be deleted. The backups are rotated only after the
+    // preferences were written (which needs the data folder); nothing is reported.
+    RemoveAnnouncementFile();
+    RunExitDataStep(store, WritePreferencesFile());
+
+    if (platform::HookedWheelWindow() == this) platform::UnhookMouseWheel();
+    if (tray_) tray_->hide();
+    const QStringList& windows = LongLivedWindowNames();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+        Pending.UnloadWindow(*it);
+}

@@ -1,0 +1,136 @@
+// The main window's settings between runs: the type table's built-in rows, Prefs.ini read
+// into the window while it loads and written from it while it unloads, and the window's
+// outer frame, kept in twips as the file gives it and applied again once the window
+// system has told the frame's margins, so the window does not grow by its frame on every
+// run. The minimum size a user can drag the window to is the start size; a smaller size
+// the program sets (from the file) stands until the user resizes the window.
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/Preferences.h"
+#include "mainwindow/TypeTableInit.h"
+#include "platform/Files.h"
+#include "platform/U3Env.h"
+#include "store/Store.h"
+
+namespace {
+
+constexpr Qt::WindowStates kNotNormal =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+QSize ScreenPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+}  // namespace
+
+void frmMain::InitTypeTable() {
+    CallLog << QStringLiteral("InitTypeTable");
+    ::InitTypeTable(Types);
+}
+
+void frmMain::LoadPreferences() {
+    CallLog << QStringLiteral("LoadPreferences");
+    const QSize screen = ScreenPixels();
+    Preferences prefs;
+    prefs.FrameTwips = StartFrameTwips(screen);
+    ReadPreferences(PreferencesPath(store.DataPath), prefs, Types, screen);
+    Month.StartDayofWeek = prefs.StartDayofWeek;
+    ShowTipsAtStartup = prefs.ShowTipsAtStartup;
+    AutoStart = prefs.AutoStart;
+    CurrentTip = prefs.CurrentTip;
+    ActiveTerm = prefs.ActiveTerm;
+    const struct {
+        const char* entry;
+        const char* mode;
+    } startModes[] = {{"MenuStartFull", "Full"},
+                      {"MenuStartMin", "Min"},
+                      {"MenuStartTray", "Tray"},
+                      {"MenuStartNo", "No"}};
+    for (const auto& m : startModes)
+        SetChecked(QString::fromLatin1(m.entry), AutoStart == QLatin1String(m.mode));
+
+    desiredFrameTwips_ = prefs.FrameTwips;
+    frameFitted_ = false;
+    SetFrameGeometry();
+    // Maximized over the normal frame just set, which a restore goes back to.
+    if (prefs.FormMainState == kFormStateMaximized)
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+Preferences frmMain::CurrentPreferences() const {
+    Preferences prefs;
+    prefs.FormMainState = FormStateOf(windowState());
+    // A window that never showed in its normal state has no frame of its own yet: the
+    // one the file gave stands.
+    const bool ownFrame = everShown_ && !(windowState() & kNotNormal);
+    prefs.FrameTwips = ownFrame || !desiredFrameTwips_.isValid()
+                           ? FrameTwipsForFramePixels(frameGeometry())
+                           : desiredFrameTwips_;
+    prefs.ActiveTerm = store.CurrentTermName;
+    prefs.StartDayofWeek = Month.StartDayofWeek;
+    prefs.ShowTipsAtStartup = ShowTipsAtStartup;
+    prefs.AutoStart = AutoStart;
+    prefs.CurrentTip = CurrentTip;
+    return prefs;
+}
+
+bool frmMain::WritePreferencesFile() {
+    // The drive and the data folder must still be there; nothing is reported.
+    if (!platform::CanEnterFolder(platform::U3().devicePath) ||
+        !platform::CanEnterFolder(store.DataPath))
+        return false;
+    return WritePreferences(PreferencesPath(store.DataPath), CurrentPreferences(), Types);
+}
+
+QMargins frmMain::FrameMargins() const {
+    const QWindow* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QSize frmMain::MinimumClientSize() const {
+    const QMargins m = FrameMargins();
+    return {MinFormWidth - m.left() - m.right(), MinFormHeight - m.top() - m.bottom()};
+}
+
+void frmMain::SetFrameGeometry() {
+    const QRect client = ClientPixelsForFrameTwips(desiredFrameTwips_, FrameMargins());
+    // A size below the minimum given by the program stands; the user's next resize
+    // brings the minimum back.
+    if (MinFormWidth > 0) setMinimumSize(MinimumClientSize().boundedTo(client.size()));
+    programSize_ = client.size();
+    setGeometry(client);
+}
+
+bool frmMain::FitFrameOnceKnown() {
+    if (frameFitted_ || !desiredFrameTwips_.isValid() || !isVisible() ||
+        (windowState() & kNotNormal) || FrameMargins().isNull())
+        return false;
+    frameFitted_ = true;
+    SetFrameGeometry();
+    return true;
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (FitFrameOnceKnown()) return;  // the new geometry's own resize did the rest
+    if (MinFormWidth > 0 && isVisible() && !(windowState() & kNotNormal) &&
+        size() != programSize_ && minimumSize() != MinimumClientSize())
+        setMinimumSize(MinimumClientSize());
+    Form_Resize();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitFrameOnceKnown();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    everShown_ = true;
+    FitFrameOnceKnown();
+}
