@@ -1,6 +1,7 @@
 // Builds the main window on the U3 drive that the environment names, runs its load, shows
-// it and saves pictures of the splash window, the main window and its four menus as PNG
-// files into the folder given as the argument (build/screenshots when none is given).
+// it and saves pictures of the splash window, the main window in Calendar mode, its four
+// menus and the main window in Homework, Tasks and Events modes as PNG files into the
+// folder given as the argument (build/screenshots when none is given).
 // Messages are written to standard error instead of being shown, so nothing waits.
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,19 @@ int main(int argc, char** argv) {
         ok &= Save(menu, out + QStringLiteral("/menu-%1.png").arg(QLatin1String(name)));
         menu->hide();
         Settle(50);
+    }
+
+    // The other visible modes, each with the calendar panel beside its part of the window.
+    const struct {
+        const char* file;
+        void (frmMain::*set)();
+    } modes[] = {{"main-homework", &frmMain::SetHomeworkMode},
+                 {"main-tasks", &frmMain::SetTaskMode},
+                 {"main-events", &frmMain::SetEventMode}};
+    for (const auto& m : modes) {
+        (window.*m.set)();
+        Settle(200);
+        ok &= Save(&window, out + QStringLiteral("/%1.png").arg(QLatin1String(m.file)));
     }
     return ok ? 0 : 1;
 }
