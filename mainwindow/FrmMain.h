@@ -1,7 +1,8 @@
 #pragma once
 // The main window: its controls, menus and timers built from the design tables, the load
 // that prepares the running program, the month calendar's build and weekday headers, the
-// central refresh, the switch to Calendar mode and the answer to a second start.
+// central refresh, the mode switches, the list and range filters, the calendar panel's
+// handlers and the answer to a second start.
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>

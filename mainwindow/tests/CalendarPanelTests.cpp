@@ -56,6 +56,34 @@ void RunEventsFor(int ms) {
 
 }  // namespace
 
+TEST_F(Panel, TheLoadPlacesThePanelsControls) {
+    // Twips as the load sets them, over what the design says.
+    const struct {
+        const char* name;
+        int index;
+        QRect twips;
+    } places[] = {
+        {"picCalendar", -1, {120, 480, 2640, 2520}},  {"picCalMonthDown", -1, {0, 0, 315, 270}},
+        {"picCalMonthName", -1, {180, 0, 2265, 270}}, {"LabelMonth", -1, {0, 0, 2265, 270}},
+        {"picCalMonthUp", -1, {2310, 0, 315, 270}},   {"LabelCalDayBG", -1, {0, 270, 2640, 255}},
+        {"LabelCalDay", 0, {150, 300, 255, 255}},     {"LabelCalDay", 5, {1800, 300, 255, 255}},
+        {"LabelCalDay", 6, {2160, 300, 255, 255}},    {"LabelCalDate", 0, {150, 615, 300, 225}},
+        {"LabelCalDate", 8, {480, 855, 300, 225}},    {"LabelCalDate", 41, {2130, 1815, 300, 225}},
+        {"picToday", -1, {330, 2145, 750, 240}},      {"LabelToday", -1, {0, 15, 750, 240}},
+        {"picTomorrow", -1, {1170, 2145, 1125, 240}}, {"LabelTomorrow", -1, {0, 15, 1125, 240}},
+    };
+    for (const auto& p : places) {
+        const QRect& t = p.twips;
+        EXPECT_EQ(w.Control(p.name, p.index)->geometry(),
+                  QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15))
+            << p.name << " " << p.index;
+    }
+    EXPECT_EQ(w.Control("LabelCalTileBorder")->size(), QSize(22, 17));
+    EXPECT_DOUBLE_EQ(w.Control("LabelCalDate", 3)->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(Timer()->isActive());
+    EXPECT_EQ(w.RepeatInterval, 300);
+}
+
 TEST_F(Panel, ClickingACellTodayOrTomorrowSelectsThatDay) {
     // Cell 0 of March 2026 (Sunday first) is 22 February: its month is shown.
     Click(Cell(0));
