@@ -1,8 +1,8 @@
 // Builds the main window on the U3 drive that the environment names, runs its load, shows
-// it and saves pictures of the splash window, the main window, its status bar, its four
-// menus and the notification-area icon's menu as PNG files into the folder given as the argument
-// (build/screenshots when none is given). Messages are written to standard error instead of being
-// shown, so nothing waits.
+// it and saves pictures of the splash window, the main window in each visible mode, its
+// status bar, its four menus and the notification-area icon's menu as PNG files into the
+// folder given as the argument (build/screenshots when none is given). Messages are written
+// to standard error instead of being shown, so nothing waits.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -71,5 +71,18 @@ int main(int argc, char** argv) {
     Settle(200);
     ok &= Save(tray, out + QStringLiteral("/menu-tray.png"));
     tray->hide();
+
+    // The other visible modes, each with the calendar panel beside its part of the window.
+    const struct {
+        const char* file;
+        void (frmMain::*set)();
+    } modes[] = {{"main-homework", &frmMain::SetHomeworkMode},
+                 {"main-tasks", &frmMain::SetTaskMode},
+                 {"main-events", &frmMain::SetEventMode}};
+    for (const auto& m : modes) {
+        (window.*m.set)();
+        Settle(200);
+        ok &= Save(&window, out + QStringLiteral("/%1.png").arg(QLatin1String(m.file)));
+    }
     return ok ? 0 : 1;
 }

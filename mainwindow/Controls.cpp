@@ -1,5 +1,6 @@
 #include "mainwindow/Controls.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -83,6 +84,14 @@ void GraphicButton::setPictures(const QPixmap& up, const QPixmap& down) {
     setIconSize(up_.size());
 }
 
+void SetLabelColours(QLabel* label, const QColor& fore, const QColor& back) {
+    QPalette p = label->palette();
+    if (fore.isValid()) p.setColor(QPalette::WindowText, fore);
+    if (back.isValid()) p.setColor(QPalette::Window, back);
+    label->setPalette(p);
+    label->setAutoFillBackground(back.isValid());
+}
+
 void MouseNotifier::watch(QWidget* widget) {
     widget->installEventFilter(this);
 }
@@ -90,16 +99,22 @@ void MouseNotifier::watch(QWidget* widget) {
 bool MouseNotifier::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     auto* control = static_cast<QWidget*>(watched);
+    // The buttons pressed on the control and not yet released, as Qt::MouseButtons bits.
+    const char* const kPressed = "pressedButtons";
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) control->setProperty("leftPressed", true);
+        control->setProperty(kPressed, control->property(kPressed).toInt() | int(e->button()));
         emit pressed(control, e->button());
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         emit released(control, e->button());
-        if (e->button() == Qt::LeftButton && control->property("leftPressed").toBool()) {
-            control->setProperty("leftPressed", false);
-            if (control->rect().contains(e->position().toPoint())) emit clicked(control);
+        const int held = control->property(kPressed).toInt();
+        if (held & int(e->button())) {
+            control->setProperty(kPressed, held & ~int(e->button()));
+            if (control->rect().contains(e->position().toPoint())) {
+                emit clickedBy(control, e->button());
+                if (e->button() == Qt::LeftButton) emit clicked(control);
+            }
         }
     }
     return false;

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QLabel;
+
 // A picture box as an image holder or a container: an optional back colour filled behind
 // an optional picture drawn unscaled at the top left. Child controls lie on top.
 class PictureBox : public QWidget {
@@ -77,7 +79,11 @@ private:
     QPixmap up_, down_;
 };
 
-// Reports mouse presses, releases and clicks (a release over the control that the left
+// A label's text colour and back colour; an invalid text colour keeps the label's, an
+// invalid back colour leaves it transparent.
+void SetLabelColours(QLabel* label, const QColor& fore, const QColor& back);
+
+// Reports mouse presses, releases and clicks (a release over the control that the same
 // button pressed) on every widget it is installed on.
 class MouseNotifier : public QObject {
     Q_OBJECT
@@ -88,7 +94,8 @@ public:
 signals:
     void pressed(QWidget* control, Qt::MouseButton button);
     void released(QWidget* control, Qt::MouseButton button);
-    void clicked(QWidget* control);
+    void clicked(QWidget* control);                            // the left button only
+    void clickedBy(QWidget* control, Qt::MouseButton button);  // any button
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

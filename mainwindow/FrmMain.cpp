@@ -19,6 +19,7 @@
 
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/Tray.h"
 #include "platform/Activation.h"
@@ -64,75 +65,8 @@ Qt::Alignment Alignment(TextAlign a) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// A label's text colour and back colour; an invalid back colour leaves it transparent.
-void SetLabelColours(QLabel* label, const QColor& fore, const QColor& back) {
-    QPalette p = label->palette();
-    if (fore.isValid()) p.setColor(QPalette::WindowText, fore);
-    if (back.isValid()) p.setColor(QPalette::Window, back);
-    label->setPalette(p);
-    label->setAutoFillBackground(back.isValid());
-}
-
 QColor ColourOf(long long value) {
     return value == kDefaultColor ? QColor() : platform::ColorFromValue(value);
-}
-
-// The six mode entries in the order the current mode is tested, with the mode bar's name
-// of the mode, its switch, and its layout and view steps.
-struct ModeEntry {
-    const char* entry;
-    const char* bar;
-    const char* switchName;
-    void (PendingCalls::*layout)();
-    void (PendingCalls::*view)();
-};
-const ModeEntry kModes[] = {
-    {"MenuHomework", "Homework", "SetHomeworkMode", &PendingCalls::LayoutHomeworkGrid,
-     &PendingCalls::ShowHomeworkList},
-    {"MenuCalendar", "Calendar", "SetCalendarMode", &PendingCalls::DrawCalendarMonth,
-     &PendingCalls::ShowCalendarHeading},
-    {"MenuStudySessions", "StudySessions", "SetStudySessionMode",
-     &PendingCalls::LayoutStudySessionsGrid, &PendingCalls::ShowStudyList},
-    {"MenuTasks", "Tasks", "SetTaskMode", &PendingCalls::LayoutTasksGrid,
-     &PendingCalls::ShowTaskList},
-    {"MenuEvents", "Events", "SetEventMode", &PendingCalls::LayoutEventsDayGrid,
-     &PendingCalls::ShowDaySchedule},
-    {"MenuReminders", nullptr, "SetRemindersMode", &PendingCalls::LayoutRemindersGrid,
-     &PendingCalls::ShowReminderList},
-};
-
-// The steps of the central refresh for each reason, per mode in the order of kModes.
-const QHash<QString, std::array<const char*, 6>>& RefreshTable() {
-    static const QHash<QString, std::array<const char*, 6>> table = {
-        {QStringLiteral("Mode Change"),
-         {"layout,restore,rebuild,view,alerts", "restore,rebuild,layout,view,alerts",
-          "layout,restore,rebuild,view", "layout,restore,rebuild,view",
-          "layout,restore,rebuild,view,alerts,scroll", "layout,today,view,rebuild,study"}},
-        {QStringLiteral("ViewChange"),
-         {"restore,rebuild,layout,view", "restore,rebuild,layout,view",
-          "restore,rebuild,layout,view", "restore,rebuild,layout,view",
-          "restore,rebuild,layout,view", "restore,layout,view,rebuild,study"}},
-        {QStringLiteral("Calendar"),
-         {"rebuild,layout,view", "rebuild,layout,view", "rebuild,layout,view",
-          "rebuild,layout,view", "rebuild,layout,view", "remark,layout,view,rebuild,study"}},
-        {QStringLiteral("StartDayofWeek"),
-         {"restore,rebuild", "restore,rebuild,layout,view", "restore,rebuild", "restore,rebuild",
-          "restore,rebuild", "restore,rebuild"}},
-        {QStringLiteral("NewRecord"),
-         {"restore,rebuild,layout,view,alerts", "restore,rebuild,layout,view,alerts",
-          "restore,rebuild,layout,view", "restore,rebuild,layout,view",
-          "restore,rebuild,layout,view,alerts", "restore,layout,view,rebuild,study"}},
-        {QStringLiteral("NewTerm"),
-         {"restore,rebuild,layout,view,alerts", "restore,rebuild,layout,view,alerts",
-          "restore,rebuild,layout,view", "", "", ""}},
-        {QStringLiteral("ColorChange"),
-         {"layout,view", "layout,view", "layout,view", "layout,view", "layout,view",
-          "layout,view"}},
-        {QStringLiteral("Resize"),
-         {"layout,view", "layout,view", "layout,view", "layout,view", "layout,view",
-          "layout,view"}},
-    };
-    return table;
 }
 
 // The controls whose Click handler another part of the program specifies.
@@ -141,12 +75,6 @@ bool HasClickHandler(const QString& name) {
                                       "LabelCalDate",  "LabelCalDay",   "LabelToday",
                                       "LabelTomorrow", "picColHeader"};
     return names.contains(name);
-}
-
-bool IsCalendarArrow(const QString& name) {
-    return name == QLatin1String("picCalMonthDown") || name == QLatin1String("picCalMonthUp") ||
-           name == QLatin1String("picCalDayDown") || name == QLatin1String("picCalDayUp") ||
-           name == QLatin1String("picGrid");
 }
 
 }  // namespace
@@ -166,6 +94,8 @@ frmMain::frmMain(Store& s, QWidget* parent) : QMainWindow(parent), store(s) {
     connect(&tracker, &platform::ActivationTracker::deactivated, this, [this](QWidget* w) {
         if (w == this) Form_Deactivate();
     });
+    ConnectListFilters();
+    ConnectCalendarPanel();
 }
 
 frmMain::~frmMain() {
@@ -316,6 +246,8 @@ void frmMain::BuildTimers() {
                 Pending.TimerTip_Timer();
             else if (name == QLatin1String("TimerStatusBar"))
                 TimerStatusBar_Timer();
+            else if (name == QLatin1String("TimerButton"))
+                TimerButton_Timer();
             else
                 Pending.Handler(name + QStringLiteral("_Timer"));
         });
@@ -347,7 +279,7 @@ void frmMain::SetChecked(const QString& menuName, bool checked) {
 }
 
 QString frmMain::CurrentModeEntry() const {
-    for (const ModeEntry& m : kModes)
+    for (const ModeEntry& m : ModeEntries())
         if (IsChecked(QString::fromLatin1(m.entry))) return QString::fromLatin1(m.entry);
     return QString();
 }
@@ -357,15 +289,7 @@ QString frmMain::CurrentModeEntry() const {
 void frmMain::OnMenuTriggered(QAction* action) {
     const QString name = action->objectName();
     if (action->isCheckable()) action->setChecked(IsChecked(name));
-    for (const ModeEntry& m : kModes) {
-        if (name != QLatin1String(m.entry)) continue;
-        if (IsChecked(name)) return;
-        if (name == QLatin1String("MenuCalendar"))
-            SetCalendarMode();
-        else
-            Pending.Handler(QString::fromLatin1(m.switchName));
-        return;
-    }
+    if (ModeCommand(name)) return;
     if (name == QLatin1String("MenuStartSat")) return StartDayCommand(QStringLiteral("Saturday"));
     if (name == QLatin1String("MenuStartSun")) return StartDayCommand(QStringLiteral("Sunday"));
     if (name == QLatin1String("MenuStartMon")) return StartDayCommand(QStringLiteral("Monday"));
@@ -384,30 +308,14 @@ void frmMain::OnControlClicked(QWidget* control) {
     const QString name = control->objectName();
     const int index =
         control->property("index").isValid() ? control->property("index").toInt() : -1;
-    for (const ModeEntry& m : kModes) {
-        if (!m.bar) continue;
-        const QString bar = QString::fromLatin1(m.bar);
-        if (name != QStringLiteral("PictureBar") + bar && name != QStringLiteral("LabelBar") + bar)
-            continue;
-        const QString entry = QString::fromLatin1(m.entry);
-        if (IsChecked(entry)) return;
-        if (entry == QLatin1String("MenuCalendar"))
-            SetCalendarMode();
-        else
-            Pending.Handler(QString::fromLatin1(m.switchName));
-        return;
-    }
-    if (name == QLatin1String("PictureBarReminders") ||
-        name == QLatin1String("LabelBarReminders")) {
-        Pending.Handler(QStringLiteral("ShowRemindersWindow"));
-        return;
-    }
+    if (ModeCommand(name) || CalendarPanelClick(name, index)) return;
     if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
         Pending.Handler(name + QStringLiteral("_Click"), index);
 }
 
 void frmMain::OnArrowMouse(QWidget* control, bool down) {
-    if (!IsCalendarArrow(control->objectName())) return;
+    if (CalendarArrowMouse(control->objectName(), down)) return;
+    if (control->objectName() != QLatin1String("picGrid")) return;
     Pending.Handler(control->objectName() +
                     (down ? QStringLiteral("_MouseDown") : QStringLiteral("_MouseUp")));
 }
@@ -496,7 +404,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     }));
     s.push_back(step("ListSelections", [this] {
         SkipSelectionSave = true;
-        Pending.InitListSelections();
+        InitListSelections();
     }));
     s.push_back(step("TypeTable", [this] { InitTypeTable(); }));
     s.push_back(step("Preferences", [this] { LoadPreferences(); }));
@@ -653,9 +561,9 @@ void frmMain::ShowTermLabels() {
 // ---- The calendar ----
 
 void frmMain::BuildCalendarMonth() {
-    CallLog << QStringLiteral("BuildCalendarMonth");
+    Record(QStringLiteral("BuildCalendarMonth"));
     LayOutCalendarMonth(Month, platform::Today(), IsChecked(QStringLiteral("MenuCalendar")),
-                        [this](const QDate& cell0) { Pending.MarkCalendarDays(cell0); });
+                        [this](const QDate& cell0) { MarkCalendarDays(cell0); });
     static_cast<QLabel*>(Control(QStringLiteral("LabelMonth")))->setText(Month.cells.Title);
     RenderTodayTomorrow();
     RenderCalendarCells();
@@ -743,117 +651,6 @@ void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
         Pending.DeleteStartupShortcut();
     else
         Pending.CopyStartupShortcut();
-}
-
-// ---- The central refresh and the switch to Calendar mode ----
-
-void frmMain::RefreshMainView() {
-    CallLog << QStringLiteral("RefreshMainView(%1)").arg(RefreshReason);
-    // The reason goes back to "None" on every way out, a failed step included, so the list
-    // and range choosers never stay blocked.
-    struct ResetReason {
-        QString& reason;
-        ~ResetReason() { reason = QStringLiteral("None"); }
-    } reset{RefreshReason};
-
-    const QString mode = CurrentModeEntry();
-    int column = -1;
-    for (int i = 0; i < 6; ++i)
-        if (mode == QLatin1String(kModes[i].entry)) column = i;
-    const auto row = RefreshTable().constFind(RefreshReason);
-    if (column < 0 || row == RefreshTable().constEnd()) return;
-
-    const QStringList steps =
-        QString::fromLatin1((*row)[column]).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& step : steps) {
-        if (step == QLatin1String("layout")) {
-            (Pending.*kModes[column].layout)();
-        } else if (step == QLatin1String("view")) {
-            (Pending.*kModes[column].view)();
-        } else if (step == QLatin1String("rebuild")) {
-            BuildCalendarMonth();
-        } else if (step == QLatin1String("restore")) {
-            Month.SelectedDate = Month.ShownDate;
-            Month.ShownMonth = 13;
-        } else if (step == QLatin1String("remark")) {
-            Month.ShownMonth = 13;
-        } else if (step == QLatin1String("today")) {
-            Month.ShownMonth = 13;
-            Month.SelectedDate = platform::Today();
-        } else if (step == QLatin1String("alerts")) {
-            Pending.UpdateAlertButtons();
-        } else if (step == QLatin1String("study")) {
-            Pending.CalcStudyTimeToday(Month.SelectedDate);
-        } else if (step == QLatin1String("scroll")) {
-            auto* scroll = static_cast<QScrollBar*>(Control(QStringLiteral("VSGridScroll")));
-            scroll->setValue(scroll->maximum() >= 11 ? 11 : scroll->maximum());
-        }
-    }
-}
-
-void frmMain::SetCalendarMode() {
-    ModeSwitching = true;
-    Pending.SaveListSelections();
-    platform::SetHelpId(Control(QStringLiteral("picGrid")), 154);
-    for (const ModeEntry& m : kModes)
-        SetChecked(QString::fromLatin1(m.entry), QLatin1String(m.entry) == "MenuCalendar");
-    for (const char* entry :
-         {"MenuClassSchedule", "MenuNewAssignment", "MenuNewTask", "MenuNewEvent"})
-        Menu(QString::fromLatin1(entry))->setEnabled(true);
-    for (const char* entry : {"MenuExportCalendarAS", "MenuExportCalendarTA",
-                              "MenuExportCalendarEV", "MenuExportListAS", "MenuExportListTA"}) {
-        const bool shown = QLatin1String(entry).startsWith(QLatin1String("MenuExportCalendar"));
-        Menu(QString::fromLatin1(entry))->setVisible(shown);
-        Menu(QString::fromLatin1(entry))->setEnabled(shown);
-    }
-    for (const char* bar : {"Calendar", "Homework", "Events", "Tasks", "Reminders", "Sessions"}) {
-        const QString name = QLatin1String(bar) == "Sessions" ? QStringLiteral("StudySessions")
-                                                              : QString::fromLatin1(bar);
-        const bool pressed = QLatin1String(bar) == "Calendar";
-        SetPicture(QStringLiteral("PictureBar") + name, QStringLiteral("picStash") +
-                                                            QLatin1String(bar) +
-                                                            QLatin1String(pressed ? "Down" : "Up"));
-    }
-    for (const char* bar : {"Calendar", "Homework", "Tasks", "Events"}) {
-        auto* label =
-            static_cast<QLabel*>(Control(QStringLiteral("LabelBar") + QLatin1String(bar)));
-        SetLabelColours(
-            label, QLatin1String(bar) == "Calendar" ? QColor(255, 255, 255) : QColor(192, 192, 192),
-            QColor());
-    }
-    for (const char* kind : {"Assignment", "Event", "Task"})
-        Control(QStringLiteral("ButtonNew") + QLatin1String(kind))->hide();
-    const struct {
-        const char* name;
-        int left;
-    } small[] = {{"ButtonNewAssignmentSmall", 3000},
-                 {"ButtonNewEventSmall", 3750},
-                 {"ButtonNewTaskSmall", 4500}};
-    for (const auto& b : small) {
-        QWidget* button = Control(QString::fromLatin1(b.name));
-        button->move(Pixels(b.left, 945, 0, 0).topLeft());
-        button->setEnabled(true);
-        button->show();
-    }
-    Control(QStringLiteral("PictureBoxTerm"))->show();
-    for (const char* panel : {"PictureBoxViewMenus", "PictureBoxStudyTime",
-                              "PictureBoxStudySessions", "PictureBoxReminders"})
-        Control(QString::fromLatin1(panel))->hide();
-    for (const char* label :
-         {"LabelTotalAssignments", "LabelFinishedAssignments", "LabelTimeRemaining"})
-        Control(QString::fromLatin1(label))->hide();
-    for (const char* box :
-         {"TextBoxTotalAssignments", "TextBoxFinishedAssignments", "TextBoxTimeRemaining",
-          "TextBoxTotalTasks", "TextBoxFinishedTasks", "TextBoxUndatedTasks", "TextBoxClasses",
-          "TextBoxOtherEvents", "TextBoxSchedStudy", "TextboxAssignments", "TextBoxTasks",
-          "TextBoxEvents", "TextBoxStudySessions", "TextboxStudyTime"})
-        Control(QString::fromLatin1(box))->hide();
-    StatusText = QStringLiteral("Calendar Mode");
-    Pending.DrawStatusBar();
-    ModeSwitching = false;
-    RefreshReason = QStringLiteral("Mode Change");
-    RefreshMainView();
-    Control(QStringLiteral("picLock"))->hide();
 }
 
 // ---- The study stopwatch's first drawing ----

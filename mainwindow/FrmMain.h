@@ -1,7 +1,8 @@
 #pragma once
 // The main window: its controls, menus and timers built from the design tables, the load
 // that prepares the running program, the month calendar's build and weekday headers, the
-// central refresh, the switch to Calendar mode and the answer to a second start.
+// central refresh, the mode switches, the list and range filters, the calendar panel's
+// handlers and the answer to a second start.
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
@@ -12,7 +13,9 @@
 #include "calendar/MonthModel.h"
 #include "calendar/StashPictures.h"
 #include "mainwindow/Pending.h"
+#include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
+#include "schedule/ViewRows.h"
 
 class QAction;
 class QMenu;
@@ -21,6 +24,7 @@ class QTimer;
 class MouseNotifier;
 struct Preferences;
 struct Store;
+struct ModeSwitch;  // one mode's values for its switch (Modes.cpp)
 
 // The term line and the days-left line of the term box for the current term of the store.
 struct TermLabels {
@@ -29,7 +33,7 @@ struct TermLabels {
 };
 TermLabels TermLabelTexts(const Store& store, const QDate& today);
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public MainViewPort {
     Q_OBJECT
 public:
     explicit frmMain(Store& store, QWidget* parent = nullptr);
@@ -121,7 +125,6 @@ public:
     void RefreshMainView();
     void BuildCalendarMonth();
     void SetupWeekdayHeaders();
-    void SetCalendarMode();
     void RenderTodayTomorrow();
     void RenderCalendarCells();
     void InitStudyTimer();
@@ -185,6 +188,85 @@ public:
     // in the opposite order.
     static const QStringList& LongLivedWindowNames();
 
+    // ---- Central refresh, mode switches, list and range filters, calendar panel ----
+    // Appends a call to CallLog, then runs OnCall with it (tests use it to make a step
+    // fail or to act in the middle of a refresh).
+    void Record(const QString& call);
+    std::function<void(const QString& call)> OnCall;
+    // RefreshReason := reason, then RefreshMainView.
+    void RefreshFor(const QString& reason);
+    // Runs the body of an event handler. A failure is reported once, in one message, and
+    // the program goes on; onFailure runs before the message.
+    void RunHandler(const QString& name, const std::function<void()>& body,
+                    const std::function<void()>& onFailure = {});
+
+    // The schedule computations on the window's data, as the refresh and the month build
+    // call them.
+    void MarkCalendarDays(const QDate& cell0);
+    void UpdateAlertButtons();
+    void CalcStudyTimeToday(const QDate& day);
+    ViewRows Rows;  // the rows of every mode's view
+    QString AlertDueText;
+    QString AlertAmountText;
+    QString AlertWhenText;
+    int TimeColumnWidth = 0;  // twips; set by the Events grid layout
+
+    // The window as the schedule computations see it.
+    bool modeChecked(Mode mode) const override;
+    QString comboListText() const override;
+    QString comboDateRangeText() const override;
+    QDate selectedDate() const override { return Month.SelectedDate; }
+    const TypeTable& typeTable() const override { return Types; }
+    void setTextBox(const QString& name, const QString& text, long long backColor) override;
+    int gridScaleWidth() const override;
+    int gridScrollBarWidth() const override;
+    int timeColumnWidth() const override { return TimeColumnWidth; }
+    void setAlertButtonVisible(int index, bool visible) override;
+    void setAlertTexts(const QString& due, const QString& amount, const QString& when) override;
+
+    // Mode switches: each runs a complete switch, also into the current mode.
+    void SetCalendarMode();
+    void SetHomeworkMode();
+    void SetTaskMode();
+    void SetEventMode();
+    void SetStudySessionMode();
+    void SetRemindersMode();
+
+    // List and range filters: each mode's saved choices, kept for the run.
+    QString HomeworkListSelection;
+    QString HomeworkRangeSelection;
+    QString StudyListSelection;
+    QString StudyRangeSelection;
+    QString TaskListSelection;
+    QString TaskRangeSelection;
+    QString EventListSelection;
+    QString EventRangeSelection;
+    QString ReminderListSelection;
+    QString ReminderRangeSelection;
+    void InitListSelections();
+    void SaveListSelections();
+    void RestoreListSelections();
+    void PaintViewMenusBackColor();
+    void ComboList_Click();  // a user's pick in ComboList
+    void ComboDateRange_Click();
+
+    // Calendar panel.
+    void LabelCalDate_Click(int index);
+    void LabelToday_Click();
+    void LabelTomorrow_Click();
+    void LabelCalDay_Click(int index);
+    // A press (any mouse button) and a release on picCalMonthUp, picCalMonthDown,
+    // picCalDayUp or picCalDayDown.
+    void CalendarArrow_MouseDown(const QString& arrow);
+    void CalendarArrow_MouseUp(const QString& arrow);
+    void TimerButton_Timer();
+    bool ButtonReleased = true;  // false from an arrow's press to its release
+    bool StepForward = false;
+    bool StepByMonth = false;
+    // Whether any mouse button is held now; a repeat tick that finds none ends the repeat,
+    // as a loss of the window's activation does.
+    std::function<bool()> MouseButtonHeld;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -210,6 +292,18 @@ private:
     void StartDayCommand(const QString& day);
     void StartModeCommand(const QString& entry, const QString& mode);
     void SetPicture(const QString& control, const QString& stashName);
+
+    // Central refresh, mode switches, list and range filters, calendar panel.
+    void SwitchMode(const ModeSwitch& mode);
+    void ConnectListFilters();
+    void ConnectCalendarPanel();
+    void ReleaseHeldArrow();
+    // The handlers of the mode entries and mode bar, of the calendar panel's clicks and of
+    // its arrows; each returns false for a control that is not its own.
+    bool ModeCommand(const QString& name);
+    bool CalendarPanelClick(const QString& name, int index);
+    bool CalendarArrowMouse(const QString& name, bool down);
+    QString heldArrow_;  // the arrow between its press and its release
 
     StashPictures stash_;
     QWidget* client_ = nullptr;

@@ -16,16 +16,6 @@
 #include "store/Store.h"
 #include "store/StoredDates.h"
 
-namespace {
-
-// A mode switch asked for by a go-to. Only the Calendar switch is built so far; the
-// others are recorded until they are.
-void RunModeSwitch(frmMain& w, const char* name) {
-    w.Pending.Handler(QString::fromLatin1(name));
-}
-
-}  // namespace
-
 const QStringList& frmMain::LongLivedWindowNames() {
     static const QStringList names = {
         QStringLiteral("frmAssignment"),     QStringLiteral("frmSelectCourseSchedule"),
@@ -47,10 +37,10 @@ void frmMain::Form_Activate() {
     PendingGoto = false;
     const int i = PendingGotoIndex;
     if (PendingGotoKind == QLatin1String("Task")) {
-        if (!IsChecked(QStringLiteral("MenuTasks"))) RunModeSwitch(*this, "SetTaskMode");
+        if (!IsChecked(QStringLiteral("MenuTasks"))) SetTaskMode();
         Pending.Handler(QStringLiteral("EditTask"), i);
     } else if (PendingGotoKind == QLatin1String("Homework")) {
-        if (!IsChecked(QStringLiteral("MenuHomework"))) RunModeSwitch(*this, "SetHomeworkMode");
+        if (!IsChecked(QStringLiteral("MenuHomework"))) SetHomeworkMode();
         Pending.Handler(QStringLiteral("EditAssignment"), i);
     } else if (PendingGotoKind == QLatin1String("Event")) {
         // The day of the event, or of the series' current occurrence.
@@ -60,7 +50,7 @@ void frmMain::Form_Activate() {
         const QDate date = ReadDateText(day);
         if (date.isValid()) Month.SelectedDate = Month.ShownDate = date;
         // Switched even from Events mode, so the refresh shows that day.
-        RunModeSwitch(*this, "SetEventMode");
+        SetEventMode();
         Pending.Handler(QStringLiteral("EditEvent"), i);
     }
 }

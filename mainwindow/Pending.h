@@ -1,13 +1,11 @@
 #pragma once
 // The main window's calls into the parts of the program that are not built yet: the grid
-// layouts, the mode views, the day marks and alert buttons of the schedule computations,
-// the list filters, the long-lived windows (editors, colours window, reminders window)
-// and the handlers of its controls, menus and timers that other parts specify.
+// layouts, the mode views, the long-lived windows (editors, colours window, reminders
+// window) and the handlers of its controls, menus and timers that other parts specify.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
 // calls, and does the least that its caller relies on. The issues that build these parts
 // replace the bodies (and move them to their own folders) one by one.
-#include <QDate>
 #include <QString>
 
 class frmMain;
@@ -32,17 +30,6 @@ public:
     void ShowDaySchedule() { Record(QStringLiteral("ShowDaySchedule")); }
     void ShowStudyList() { Record(QStringLiteral("ShowStudyList")); }
     void ShowReminderList() { Record(QStringLiteral("ShowReminderList")); }
-
-    // Schedule computations. The day marks are cleared, as for a data set without items;
-    // the alert buttons are hidden, as for a term without open assignments.
-    void MarkCalendarDays(const QDate& cell0);
-    void UpdateAlertButtons();
-    void CalcStudyTimeToday(const QDate& day);
-
-    // List and range filters.
-    void InitListSelections() { Record(QStringLiteral("InitListSelections")); }
-    // The first switch after the load saves nothing and clears SkipSelectionSave.
-    void SaveListSelections();
 
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
     // unload), and the reminders window's 40-second check switched on at its end.

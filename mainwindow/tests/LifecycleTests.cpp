@@ -291,20 +291,21 @@ TEST_F(Lifecycle, GoToRequestsOpenTheItemInItsMode) {
         const char* kind;
         int index;
         const char* mode;
-        QStringList calls;
+        const char* modeAfter;  // the mode the item opens in
+        bool switched;          // whether a mode switch (and its refresh) ran
+        const char* edit;       // the editor call, empty for none
         QDate selected;
     } cases[] = {
-        {"Task", 3, "MenuCalendar", {"SetTaskMode", "EditTask(3)"}, QDate(2026, 3, 10)},
-        {"Task", 3, "MenuTasks", {"EditTask(3)"}, QDate(2026, 3, 10)},
-        {"Homework",
-         2,
-         "MenuCalendar",
-         {"SetHomeworkMode", "EditAssignment(2)"},
+        {"Task", 3, "MenuCalendar", "MenuTasks", true, "EditTask(3)", QDate(2026, 3, 10)},
+        {"Task", 3, "MenuTasks", "MenuTasks", false, "EditTask(3)", QDate(2026, 3, 10)},
+        {"Homework", 2, "MenuCalendar", "MenuHomework", true, "EditAssignment(2)",
          QDate(2026, 3, 10)},
-        {"Homework", 2, "MenuHomework", {"EditAssignment(2)"}, QDate(2026, 3, 10)},
-        {"Event", 1, "MenuEvents", {"SetEventMode", "EditEvent(1)"}, QDate(2026, 4, 2)},
-        {"Event", 2, "MenuCalendar", {"SetEventMode", "EditEvent(2)"}, QDate(2026, 5, 5)},
-        {"Study", 1, "MenuCalendar", {}, QDate(2026, 3, 10)},
+        {"Homework", 2, "MenuHomework", "MenuHomework", false, "EditAssignment(2)",
+         QDate(2026, 3, 10)},
+        // An event switches even from Events mode, so the refresh shows its day.
+        {"Event", 1, "MenuEvents", "MenuEvents", true, "EditEvent(1)", QDate(2026, 4, 2)},
+        {"Event", 2, "MenuCalendar", "MenuEvents", true, "EditEvent(2)", QDate(2026, 5, 5)},
+        {"Study", 1, "MenuCalendar", "MenuCalendar", false, "", QDate(2026, 3, 10)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " in " << c.mode);
@@ -315,8 +316,13 @@ TEST_F(Lifecycle, GoToRequestsOpenTheItemInItsMode) {
         w->PendingGotoIndex = c.index;
         w->PendingGoto = true;
         Activate(w.get());
-        QStringList calls = w->CallLog.mid(w->CallLog.lastIndexOf("Form_Activate") + 1);
-        EXPECT_EQ(calls, c.calls);
+        const QStringList calls = w->CallLog.mid(w->CallLog.lastIndexOf("Form_Activate") + 1);
+        EXPECT_EQ(calls.contains("RefreshMainView(Mode Change)"), c.switched);
+        EXPECT_EQ(w->CurrentModeEntry(), c.modeAfter);
+        if (*c.edit)
+            EXPECT_EQ(calls.value(calls.size() - 1), c.edit);
+        else
+            EXPECT_TRUE(calls.isEmpty());
         EXPECT_FALSE(w->PendingGoto);
         EXPECT_EQ(w->Month.SelectedDate, c.selected);
         EXPECT_EQ(w->Month.ShownDate, c.selected);

@@ -15,6 +15,7 @@
 
 #include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/tests/WindowTestHelpers.h"
 #include "platform/Activation.h"
 #include "platform/testsupport/TestSupport.h"
 #include "store/Store.h"
@@ -23,24 +24,6 @@ namespace {
 
 QString Text(frmMain& w, const char* name) {
     return static_cast<QLabel*>(w.Control(QString::fromLatin1(name)))->text();
-}
-
-// A click as the mouse makes it: a press and a release of the left button on the control.
-void Click(QWidget* control) {
-    const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &press);
-    QCoreApplication::sendEvent(control, &release);
-}
-
-QStringList Refreshes(const QStringList& log) {
-    QStringList out;
-    for (const QString& call : log)
-        if (call.startsWith(QLatin1String("RefreshMainView"))) out << call;
-    return out;
 }
 
 QStringList VisibleEntries(QMenu* menu) {
@@ -256,11 +239,13 @@ TEST_F(Load, CheckEntriesKeepTheirModelStateWhenChosen) {
     EXPECT_TRUE(w.CallLog.isEmpty());
     Click(w.Control("LabelBarReminders"));
     EXPECT_EQ(w.CurrentModeEntry(), "MenuCalendar");
+    EXPECT_EQ(w.CallLog, QStringList({"ShowRemindersWindow"}));
     w.Menu("MenuHomework")->trigger();
     Click(w.Control("LabelCalDate", 5));
-    EXPECT_EQ(w.CallLog,
-              QStringList({"ShowRemindersWindow", "SetHomeworkMode", "LabelCalDate_Click(5)"}));
-    EXPECT_FALSE(w.Menu("MenuHomework")->isChecked());  // the switch itself is not built yet
+    EXPECT_EQ(Refreshes(w.CallLog),
+              QStringList({"RefreshMainView(Mode Change)", "RefreshMainView(Calendar)"}));
+    EXPECT_TRUE(w.Menu("MenuHomework")->isChecked());
+    EXPECT_FALSE(w.Menu("MenuCalendar")->isChecked());
 }
 
 TEST_F(Load, ActivationReachesTheWindowsHandlers) {

@@ -1,0 +1,44 @@
+#pragma once
+// Helpers for the main window's tests: mouse presses and clicks as the mouse makes them,
+// and the refreshes and steps that a window's CallLog recorded.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QWidget>
+
+inline void SendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button) {
+    const QPointF at(2, 2);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent e(type, at, control->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &e);
+}
+
+inline void Press(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
+    SendMouse(control, QEvent::MouseButtonPress, button);
+}
+
+inline void Release(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
+    SendMouse(control, QEvent::MouseButtonRelease, button);
+}
+
+// A click: a press and a release of the button on the control.
+inline void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
+    Press(control, button);
+    Release(control, button);
+}
+
+// The refreshes of a call log, such as "RefreshMainView(Calendar)".
+inline QStringList Refreshes(const QStringList& log) {
+    QStringList out;
+    for (const QString& call : log)
+        if (call.startsWith(QLatin1String("RefreshMainView"))) out << call;
+    return out;
+}
+
+// A user's pick of an entry of a drop-down list.
+inline void Pick(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
