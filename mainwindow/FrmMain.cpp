@@ -22,6 +22,7 @@
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/Tray.h"
+#include "mainwindow/WindowGeometry.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -35,10 +36,6 @@
 #include "store/TermSelection.h"
 
 namespace {
-
-// The window's size as the load sets it, in twips.
-constexpr int kStartWidthTwips = 11700;
-constexpr int kStartHeightTwips = 8625;
 
 QRect Pixels(int left, int top, int width, int height) {
     using platform::TwipsToPixels;
@@ -242,14 +239,16 @@ void frmMain::BuildTimers() {
         timers_.insert(spec.name, timer);
         const QString name = spec.name;
         connect(timer, &QTimer::timeout, this, [this, name] {
-            if (name == QLatin1String("TimerTip"))
-                Pending.TimerTip_Timer();
-            else if (name == QLatin1String("TimerStatusBar"))
-                TimerStatusBar_Timer();
-            else if (name == QLatin1String("TimerButton"))
-                TimerButton_Timer();
-            else
-                Pending.Handler(name + QStringLiteral("_Timer"));
+            // The repeat of a held calendar arrow guards itself: a failure ends the repeat.
+            if (name == QLatin1String("TimerButton")) return TimerButton_Timer();
+            RunHandler(name + QStringLiteral("_Timer"), [this, &name] {
+                if (name == QLatin1String("TimerTip"))
+                    Pending.TimerTip_Timer();
+                else if (name == QLatin1String("TimerStatusBar"))
+                    TimerStatusBar_Timer();
+                else
+                    Pending.Handler(name + QStringLiteral("_Timer"));
+            });
         });
         if (spec.enabled) timer->start();
     }
@@ -290,18 +289,24 @@ void frmMain::OnMenuTriggered(QAction* action) {
     const QString name = action->objectName();
     if (action->isCheckable()) action->setChecked(IsChecked(name));
     if (ModeCommand(name)) return;
-    if (name == QLatin1String("MenuStartSat")) return StartDayCommand(QStringLiteral("Saturday"));
-    if (name == QLatin1String("MenuStartSun")) return StartDayCommand(QStringLiteral("Sunday"));
-    if (name == QLatin1String("MenuStartMon")) return StartDayCommand(QStringLiteral("Monday"));
-    if (name == QLatin1String("MenuStartFull"))
-        return StartModeCommand(name, QStringLiteral("Full"));
-    if (name == QLatin1String("MenuStartMin")) return StartModeCommand(name, QStringLiteral("Min"));
-    if (name == QLatin1String("MenuStartTray"))
-        return StartModeCommand(name, QStringLiteral("Tray"));
-    if (name == QLatin1String("MenuStartNo")) return StartModeCommand(name, QStringLiteral("No"));
-    if (name == QLatin1String("MenuExit")) return MenuExit_Click();
-    Pending.Handler(name + QStringLiteral("_Click"),
-                    action->property("index").isValid() ? action->property("index").toInt() : -1);
+    const int index = action->property("index").isValid() ? action->property("index").toInt() : -1;
+    RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
+        if (name == QLatin1String("MenuStartSat"))
+            return StartDayCommand(QStringLiteral("Saturday"));
+        if (name == QLatin1String("MenuStartSun")) return StartDayCommand(QStringLiteral("Sunday"));
+        if (name == QLatin1String("MenuStartMon")) return StartDayCommand(QStringLiteral("Monday"));
+        if (name == QLatin1String("MenuStartFull"))
+            return StartModeCommand(name, QStringLiteral("Full"));
+        if (name == QLatin1String("MenuStartMin"))
+            return StartModeCommand(name, QStringLiteral("Min"));
+        if (name == QLatin1String("MenuStartTray"))
+            return StartModeCommand(name, QStringLiteral("Tray"));
+        if (name == QLatin1String("MenuStartNo"))
+            return StartModeCommand(name, QStringLiteral("No"));
+        if (name == QLatin1String("MenuExit")) return MenuExit_Click();
+        if (name == QLatin1String("MenuPopupReminders")) return Pending.ShowRemindersWindow();
+        Pending.Handler(name + QStringLiteral("_Click"), index);
+    });
 }
 
 void frmMain::OnControlClicked(QWidget* control) {
@@ -310,7 +315,9 @@ void frmMain::OnControlClicked(QWidget* control) {
         control->property("index").isValid() ? control->property("index").toInt() : -1;
     if (ModeCommand(name) || CalendarPanelClick(name, index)) return;
     if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
-        Pending.Handler(name + QStringLiteral("_Click"), index);
+        RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
+            Pending.Handler(name + QStringLiteral("_Click"), index);
+        });
 }
 
 void frmMain::OnArrowMouse(QWidget* control, bool down) {
@@ -354,9 +361,10 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     }));
     s.push_back(step("SizeAndPlace", [this] { SizeAndCentre(); }));
     s.push_back(step("MinimumSize", [this] {
-        MinFormWidth = platform::PixelsToTwips(width()) / platform::kTwipsPerPixel;
-        MinFormHeight = platform::PixelsToTwips(height()) / platform::kTwipsPerPixel;
-        setMinimumSize(MinFormWidth, MinFormHeight);
+        // The outer size the load has just given, 15 twips taken as one pixel.
+        MinFormWidth = desiredFrameTwips_.width() / platform::kTwipsPerPixel;
+        MinFormHeight = desiredFrameTwips_.height() / platform::kTwipsPerPixel;
+        setMinimumSize(MinimumClientSize());
     }));
     s.push_back(step("CalendarPanel", [this] {
         CellWidth = 300;
@@ -462,15 +470,13 @@ void frmMain::AssignHelpIds() {
 }
 
 void frmMain::SizeAndCentre() {
-    resize(platform::TwipsToPixels(kStartWidthTwips), platform::TwipsToPixels(kStartHeightTwips));
-    setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
+    // The start size centred on the screen; the preferences may move it later.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect s = screen->geometry();
-    // In twips, halved with the fraction dropped.
-    const int left = (platform::PixelsToTwips(s.width()) - kStartWidthTwips) / 2;
-    const int top = (platform::PixelsToTwips(s.height()) - kStartHeightTwips) / 2;
-    move(s.x() + platform::TwipsToPixels(left), s.y() + platform::TwipsToPixels(top));
+    desiredFrameTwips_ = screen ? StartFrameTwips(screen->geometry().size())
+                                : QRect(0, 0, kStartWidthTwips, kStartHeightTwips);
+    frameFitted_ = false;
+    SetFrameGeometry();
+    setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
 }
 
 void frmMain::LayOutCalendarPanel() {

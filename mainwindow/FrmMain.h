@@ -323,7 +323,7 @@ private:
     bool FitFrameOnceKnown();
     QMargins FrameMargins() const;
     QSize MinimumClientSize() const;
-    QRect desiredFrameTwips_;   // the outer frame the preferences gave, in twips
+    QRect desiredFrameTwips_;   // the outer frame the load and the preferences gave, in twips
     bool frameFitted_ = false;  // applied with the frame margins known
     bool everShown_ = false;
     QSize programSize_;  // the size the program last gave the window

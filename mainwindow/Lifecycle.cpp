@@ -36,23 +36,25 @@ void frmMain::Form_Activate() {
     // Cleared first: the activation that follows the editor's closing finds no request.
     PendingGoto = false;
     const int i = PendingGotoIndex;
-    if (PendingGotoKind == QLatin1String("Task")) {
-        if (!IsChecked(QStringLiteral("MenuTasks"))) SetTaskMode();
-        Pending.Handler(QStringLiteral("EditTask"), i);
-    } else if (PendingGotoKind == QLatin1String("Homework")) {
-        if (!IsChecked(QStringLiteral("MenuHomework"))) SetHomeworkMode();
-        Pending.Handler(QStringLiteral("EditAssignment"), i);
-    } else if (PendingGotoKind == QLatin1String("Event")) {
-        // The day of the event, or of the series' current occurrence.
-        const QString day = store.EventRecurrence.value(i) == QLatin1String("None")
-                                ? store.EventDate.value(i)
-                                : store.EventReminderCurrentDay.value(i);
-        const QDate date = ReadDateText(day);
-        if (date.isValid()) Month.SelectedDate = Month.ShownDate = date;
-        // Switched even from Events mode, so the refresh shows that day.
-        SetEventMode();
-        Pending.Handler(QStringLiteral("EditEvent"), i);
-    }
+    RunHandler(QStringLiteral("Form_Activate"), [this, i] {
+        if (PendingGotoKind == QLatin1String("Task")) {
+            if (!IsChecked(QStringLiteral("MenuTasks"))) SetTaskMode();
+            Pending.Handler(QStringLiteral("EditTask"), i);
+        } else if (PendingGotoKind == QLatin1String("Homework")) {
+            if (!IsChecked(QStringLiteral("MenuHomework"))) SetHomeworkMode();
+            Pending.Handler(QStringLiteral("EditAssignment"), i);
+        } else if (PendingGotoKind == QLatin1String("Event")) {
+            // The day of the event, or of the series' current occurrence.
+            const QString day = store.EventRecurrence.value(i) == QLatin1String("None")
+                                    ? store.EventDate.value(i)
+                                    : store.EventReminderCurrentDay.value(i);
+            const QDate date = ReadDateText(day);
+            if (date.isValid()) Month.SelectedDate = Month.ShownDate = date;
+            // Switched even from Events mode, so the refresh shows that day.
+            SetEventMode();
+            Pending.Handler(QStringLiteral("EditEvent"), i);
+        }
+    });
 }
 
 void frmMain::Form_Deactivate() {
@@ -73,8 +75,7 @@ void frmMain::MouseWheel(int /*MouseKeys*/, int Rotation, int /*Xpos*/, int /*Yp
 void frmMain::Form_Resize() {
     // Minimizing lays nothing out; restoring and maximizing do.
     if (unloaded_ || (windowState() & Qt::WindowMinimized)) return;
-    RefreshReason = QStringLiteral("Resize");
-    RefreshMainView();
+    RunHandler(QStringLiteral("Form_Resize"), [this] { RefreshFor(QStringLiteral("Resize")); });
 }
 
 void frmMain::changeEvent(QEvent* event) {

@@ -434,7 +434,7 @@ void frmMain::SwitchMode(const ModeSwitch& m) {
     }
 
     StatusText = QString::fromLatin1(m.status);
-    Pending.DrawStatusBar();
+    DrawStatusBar();
 
     if (m.sortColumn) {
         SortColumn = m.sortColumn;
@@ -452,7 +452,7 @@ bool frmMain::ModeCommand(const QString& name) {
     // The Reminders picture and caption open the reminders window, whatever the mode.
     if (name == QLatin1String("PictureBarReminders") ||
         name == QLatin1String("LabelBarReminders")) {
-        Pending.Handler(QStringLiteral("ShowRemindersWindow"));
+        Pending.ShowRemindersWindow();
         return true;
     }
     for (const ModeEntry& m : ModeEntries()) {

@@ -38,8 +38,10 @@ public:
     void HideWindow(const QString& name) { Record(QStringLiteral("Hide ") + name); }
     void StartReminderTimer() { Record(QStringLiteral("frmReminders.TimerReminders on")); }
 
-    // Status bar: built; the mode switches reach it here (StatusBar.cpp).
-    void DrawStatusBar();
+    // The popup reminders window's own show, placed on its first show: the File menu's
+    // "Reminders", the mode bar's Reminders picture and caption, and the notification-area
+    // icon's "Show Popup Reminders..." all open it.
+    void ShowRemindersWindow() { Record(QStringLiteral("ShowRemindersWindow")); }
 
     // The start-option shortcut of the hidden start-mode entries.
     void CopyStartupShortcut() { Record(QStringLiteral("CopyStartupShortcut")); }

@@ -27,10 +27,6 @@ QString StatusClockText(const QDateTime& now) {
            platform::FormatMediumTime(now.time());
 }
 
-void PendingCalls::DrawStatusBar() {
-    w_.DrawStatusBar();
-}
-
 void frmMain::DrawStatusBar() {
     CallLog << QStringLiteral("DrawStatusBar");
     PaintStatusBar();

@@ -70,7 +70,10 @@ void frmMain::BuildTrayPopup() {
         item->setProperty("index", index);
         item->setProperty("Tag", tag);
         item->setVisible(true);
-        connect(item, &QAction::triggered, this, [this, index] { mnuPopupItems_Click(index); });
+        connect(item, &QAction::triggered, this, [this, index] {
+            RunHandler(QStringLiteral("mnuPopupItems_Click"),
+                       [this, index] { mnuPopupItems_Click(index); });
+        });
         popupItems_ << item;
     };
     load(QStringLiteral("Show Popup Reminders..."), QStringLiteral("tray reminders"));
@@ -92,7 +95,7 @@ void frmMain::mnuPopupItems_Click(int index) {
         return;
     }
     if (action == QLatin1String("reminders")) {
-        Pending.Handler(QStringLiteral("ShowRemindersWindow"));
+        Pending.ShowRemindersWindow();
     } else if (action == QLatin1String("view")) {
         if (!isVisible())
             show();

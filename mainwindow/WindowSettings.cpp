@@ -37,7 +37,8 @@ void frmMain::LoadPreferences() {
     CallLog << QStringLiteral("LoadPreferences");
     const QSize screen = ScreenPixels();
     Preferences prefs;
-    prefs.FrameTwips = StartFrameTwips(screen);
+    // The file's place and size replace the centred start frame of the load.
+    prefs.FrameTwips = desiredFrameTwips_.isValid() ? desiredFrameTwips_ : StartFrameTwips(screen);
     ReadPreferences(PreferencesPath(store.DataPath), prefs, Types, screen);
     Month.StartDayofWeek = prefs.StartDayofWeek;
     ShowTipsAtStartup = prefs.ShowTipsAtStartup;

@@ -170,6 +170,144 @@ TEST_F(MainWindowDesign, EveryMenuEntryInMenuOrder) {
     EXPECT_EQ(window.SubMenu("mnuPopup")->actions().size(), 1);
 }
 
+TEST_F(MainWindowDesign, SampledDesignValuesWrittenOutApartFromTheTable) {
+    // A sample of the design, spelled out here so that a slip in the window's table shows:
+    // container, twips, caption, help id given by the load, and for some the font or colour.
+    const struct {
+        const char* name;
+        int index;
+        const char* container;  // empty: the window
+        QRect twips;
+        const char* caption;  // null: not a text control
+        int helpId;
+    } controls[] = {
+        {"LabelBarWeb", -1, "picButtonBar", {7050, 120, 1815, 255}, " Online Homework Help", 121},
+        {"LabelBarEvents", -1, "picButtonBar", {3360, 120, 735, 255}, " Events", 117},
+        {"PictureBarTasks", -1, "", {4080, 15, 465, 345}, nullptr, 134},
+        {"picHelp", -1, "", {10080, 30, 315, 240}, nullptr, 157},
+        {"picCalMonthUp", -1, "picCalendar", {2280, 0, 315, 270}, nullptr, 150},
+        {"LabelCalDay", 6, "picCalendar", {2400, 360, 255, 255}, "S", 0},
+        {"LabelTotalAssignments", -1, "", {90, 3510, 1635, 255}, "Assignments Done:", 0},
+        {"LabelTimeRemaining", -1, "", {90, 4230, 1635, 255}, "Study Time Left:", 0},
+        {"TextBoxUndatedTasks", -1, "", {1800, 4170, 765, 285}, "", 145},
+        {"TextboxStudyTime", -1, "", {5160, 3510, 765, 285}, "", 0},
+        {"ButtonAlert", 2, "", {360, 5520, 2235, 315}, "Homework Due Today", 103},
+        {"ButtonSelectTerm", -1, "Picture3", {165, 660, 1695, 255}, "Edit Class Schedule", 110},
+        {"LabelDaysLeft", -1, "Picture3", {90, 330, 1815, 255}, nullptr, 123},
+        {"LabelRecommended", -1, "Picture4", {-120, 960, 975, 255}, "Suggested:", 0},
+        {"TextBoxMinimum", -1, "Picture4", {900, 450, 765, 285}, "00:00", 0},
+        {"Label3", -1, "Picture5", {0, 15, 2640, 270}, "Study Timer", 0},
+        {"ButtonSeconds", -1, "PictureBoxTimer", {1440, 60, 255, 255}, "", 109},
+        {"picTime", -1, "PictureBoxTimer", {60, 75, 1275, 255}, nullptr, 159},
+        {"LabelDateRange", -1, "PictureBoxViewMenus", {2040, 75, 555, 255}, "Range:", 0},
+        {"ComboList", -1, "PictureBoxViewMenus", {570, 15, 1335, 330}, nullptr, 0},
+        {"LabelTop", -1, "picTop", {720, 0, 6825, 330}, nullptr, 129},
+        {"picColHeader", 9, "picGrid", {6480, 0, 615, 315}, nullptr, 152},
+        {"picStatusBar", -1, "", {7680, 6360, 2775, 225}, nullptr, 158},
+        {"picstash", -1, "", {7920, 3000, 2415, 2175}, nullptr, 0},
+    };
+    RunStep(window, "HelpIds");
+    for (const auto& c : controls) {
+        SCOPED_TRACE(ControlKey(c.name, c.index).toStdString());
+        QWidget* w = window.Control(c.name, c.index);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(),
+                  *c.container ? window.Control(c.container) : window.ClientArea());
+        EXPECT_EQ(w->geometry(), Pixels(c.twips));
+        if (c.caption) {
+            EXPECT_EQ(TextOf(w), c.caption);
+        }
+        EXPECT_EQ(platform::HelpId(w), c.helpId);
+    }
+    const QFont top = window.Control("LabelTop")->font();
+    EXPECT_EQ(top.family(), "Microsoft Sans Serif");
+    EXPECT_DOUBLE_EQ(top.pointSizeF(), 12);
+    EXPECT_TRUE(top.bold());
+    const QFont count = window.Control("TextBoxClasses")->font();
+    EXPECT_EQ(count.family(), "Courier");
+    EXPECT_DOUBLE_EQ(count.pointSizeF(), 9.75);
+    EXPECT_EQ(window.Control("LabelBarHomework")->palette().color(QPalette::WindowText),
+              QColor(192, 192, 192));
+    EXPECT_EQ(window.Control("LabelToday")->palette().color(QPalette::WindowText),
+              QColor(192, 0, 0));
+    EXPECT_EQ(static_cast<PictureBox*>(window.Control("PictureBoxTerm"))->backColor(),
+              QColor(226, 232, 240));
+    EXPECT_TRUE(window.Control("ButtonNewTask")->isHidden());
+    EXPECT_TRUE(window.Control("picLock")->isHidden());
+    EXPECT_EQ(window.Control("PictureBarStudySessions")->toolTip(), " Study Sessions ");
+
+    // Every menu entry in its menu's order: caption, and "x" for checked in the design,
+    // "h" for hidden and disabled.
+    const char* const menus[][3] = {
+        {"mnuFile", "MenuCalendar", "Calendar"},
+        {"mnuFile", "MenuHomework", "Homework x"},
+        {"mnuFile", "MenuEvents", "Events"},
+        {"mnuFile", "MenuTasks", "Tasks"},
+        {"mnuFile", "MenuPopupReminders", "Reminders"},
+        {"mnuFile", "MenuGPA", "GPA"},
+        {"mnuFile", "MenuReminders", "Today's Reminders h"},
+        {"mnuFile", "MenuStudySessions", "Study Sessions h"},
+        {"mnuFile", "mnuFileBar1", ""},
+        {"mnuFile", "MenuPrintScreen", "Print Screen... h"},
+        {"mnuFile", "MenuExport", "Export for Printing"},
+        {"mnuFile", "mnuFileBar0", ""},
+        {"mnuFile", "MenuExit", "Exit"},
+        {"MenuExport", "MenuExportCalendarAS", "Homework Calendar..."},
+        {"MenuExport", "MenuExportCalendarEV", "Event Calendar..."},
+        {"MenuExport", "MenuExportCalendarTA", "Task Calendar..."},
+        {"MenuExport", "MenuExportListAS", "This Homework List..."},
+        {"MenuExport", "MenuExportListTA", "This Task List..."},
+        {"MenuExport", "MenuExportCalendar", "Calendar... h"},
+        {"MenuExport", "MenuExportList", "Current List... h"},
+        {"MenuEdit", "MenuNewAssignment", "New Assignment..."},
+        {"MenuEdit", "MenuNewEvent", "New Event..."},
+        {"MenuEdit", "MenuNewTask", "New Task..."},
+        {"MenuEdit", "mnuEditBar0", ""},
+        {"MenuEdit", "MenuClassSchedule", "Class Schedule..."},
+        {"MenuOptions", "MenuColors", "Colors and Names..."},
+        {"MenuOptions", "MenuStartDay", "Start Day of Week"},
+        {"MenuOptions", "MenuStartup", "Launch on System Startup"},
+        {"MenuStartDay", "MenuStartSat", "Saturday x"},
+        {"MenuStartDay", "MenuStartSun", "Sunday"},
+        {"MenuStartDay", "MenuStartMon", "Monday"},
+        {"MenuStartup", "MenuStartFull", "Yes - Open Full"},
+        {"MenuStartup", "MenuStartMin", "Yes - Open Minimized"},
+        {"MenuStartup", "MenuStartTray", "Yes - Stay in System Tray"},
+        {"MenuStartup", "MenuStartNo", "No"},
+        {"MenuHelp", "MenuHelpDB", "Help"},
+        {"MenuHelp", "MenuHomeworkHelp", "Online Homework Help"},
+        {"MenuHelp", "mnuHelpBar0", ""},
+        {"MenuHelp", "MenuShowTips", "Show Tips at Startup..."},
+        {"MenuHelp", "MenuAbout", "About Tarrowquill..."},
+        {"MenuHelp", "mnuHelpBar1", ""},
+        {"MenuHelp", "MenuData", "Open Tarrowquill Data Folder"},
+    };
+    QHash<QString, QStringList> order;
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m[1]);
+        QAction* a = window.Menu(m[1]);
+        ASSERT_NE(a, nullptr);
+        order[m[0]] << m[1];
+        QString caption = QString::fromLatin1(m[2]);
+        const bool checked = caption.endsWith(" x");
+        const bool hidden = caption.endsWith(" h");
+        if (checked || hidden) caption.chop(2);
+        EXPECT_EQ(a->isSeparator(), caption.isEmpty());
+        if (!caption.isEmpty()) {
+            EXPECT_EQ(a->text(), caption);
+        }
+        EXPECT_EQ(a->isChecked(), checked);
+        EXPECT_EQ(a->isVisible(), !hidden);
+        EXPECT_EQ(a->isEnabled(), !hidden);
+    }
+    for (auto it = order.cbegin(); it != order.cend(); ++it) {
+        QStringList names;
+        for (QAction* a : window.SubMenu(it.key())->actions())
+            names << a->objectName();
+        EXPECT_EQ(names, it.value()) << it.key().toStdString();
+    }
+}
+
 TEST_F(MainWindowDesign, TimersWithTheirIntervals) {
     for (const TimerSpec& t : MainWindowTimers()) {
         QTimer* timer = window.Timer(t.name);
@@ -178,6 +316,13 @@ TEST_F(MainWindowDesign, TimersWithTheirIntervals) {
         EXPECT_EQ(timer->isActive(), t.enabled) << t.name.toStdString();
     }
     EXPECT_EQ(MainWindowTimers().size(), 4u);
+    // As designed: only the status bar's clock runs from the window's creation.
+    EXPECT_EQ(window.Timer("TimerStatusBar")->interval(), 10000);
+    EXPECT_TRUE(window.Timer("TimerStatusBar")->isActive());
+    EXPECT_EQ(window.Timer("TimerTip")->interval(), 500);
+    EXPECT_EQ(window.Timer("Timer1")->interval(), 1000);
+    EXPECT_EQ(window.Timer("TimerButton")->interval(), 150);
+    EXPECT_FALSE(window.Timer("TimerButton")->isActive());
 }
 
 TEST(StashPictures, EveryPictureAtItsSizeAndNoneOnScreen) {

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <optional>
 
 #include "mainwindow/Controls.h"
@@ -254,12 +256,27 @@ TEST_F(Modes, TheModeBarAndTheMenuReachTheSameSwitch) {
     EXPECT_EQ(w.CurrentModeEntry(), "MenuEvents");
     EXPECT_TRUE(w.Menu("MenuEvents")->isChecked());
 
-    // The Reminders picture and caption open the reminders window and keep the mode.
+    // The keyboard: down to "Homework" in the open File menu, then Return.
+    QMenu* file = w.SubMenu("mnuFile");
+    file->popup(QPoint(0, 0));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(file, &press);
+    }
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(w.CurrentModeEntry(), "MenuHomework");
+    EXPECT_TRUE(w.Menu("MenuHomework")->isChecked());
+    EXPECT_FALSE(w.Menu("MenuEvents")->isChecked());
+
+    // The Reminders picture, its caption and the File menu's "Reminders" open the reminders
+    // window and keep the mode.
     w.CallLog.clear();
     Click(w.Control("PictureBarReminders"));
     Click(w.Control("LabelBarReminders"));
-    EXPECT_EQ(Vec(w.CallLog), Vec(QStringList{"ShowRemindersWindow", "ShowRemindersWindow"}));
-    EXPECT_EQ(w.CurrentModeEntry(), "MenuEvents");
+    w.Menu("MenuPopupReminders")->trigger();
+    EXPECT_EQ(Vec(w.CallLog), Vec(QStringList{"ShowRemindersWindow", "ShowRemindersWindow",
+                                              "ShowRemindersWindow"}));
+    EXPECT_EQ(w.CurrentModeEntry(), "MenuHomework");
 }
 
 TEST_F(Modes, TheHiddenModesSetOnlyTheirOwnPart) {

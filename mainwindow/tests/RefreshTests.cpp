@@ -2,9 +2,11 @@
 // reason it leaves behind, also when a step fails.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <functional>
 #include <stdexcept>
 
 #include "mainwindow/FrmMain.h"
@@ -221,6 +223,39 @@ TEST_F(Refresh, AFailedStepLeavesTheReasonNoneAndTheHandlerReportsItOnce) {
     Pick(list, "Not Done");
     EXPECT_EQ(Vec(Refreshes(w.CallLog)), Vec(QStringList{"RefreshMainView(ViewChange)"}));
     EXPECT_EQ(w.CallLog.last(), "ShowTaskList");
+}
+
+TEST_F(Refresh, AFailureUnderAWindowHandlerIsReportedOnceAndTheWindowGoesOn) {
+    Check({"MenuCalendar"});
+    w.Month.SelectedDate = w.Month.ShownDate = kToday;
+    const struct {
+        const char* handler;
+        std::function<void()> run;
+    } cases[] = {
+        {"Form_Resize", [this] { w.Form_Resize(); }},
+        {"MenuStartMon_Click", [this] { w.Menu("MenuStartMon")->trigger(); }},
+        {"Form_Activate",
+         [this] {
+             w.PendingGotoKind = "Task";
+             w.PendingGoto = true;
+             w.Form_Activate();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        w.OnCall = [](const QString& call) {
+            if (call == "BuildCalendarMonth" || call == "DrawCalendarMonth" ||
+                call == "LayoutTasksGrid")
+                throw std::runtime_error("step broke");
+        };
+        testsupport::MessageRecorder messages;
+        c.run();
+        w.OnCall = nullptr;
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.contains(QString(c.handler) + ": step broke"));
+        EXPECT_EQ(w.RefreshReason, "None");
+        EXPECT_FALSE(w.ModeSwitching);
+    }
 }
 
 TEST_F(Refresh, TheWindowAnswersTheScheduleComputations) {
