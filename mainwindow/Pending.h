@@ -1,11 +1,11 @@
 #pragma once
 // The main window's calls into the parts of the program that are not built yet: the grid
 // layouts, the mode views, the long-lived windows (editors, colours window, reminders
-// window) and the handlers of its controls, menus and timers that other parts specify.
+// window) and the handlers of its controls, menus and timers that belong to other parts.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
-// calls, and does the least that its caller relies on. The issues that build these parts
-// replace the bodies (and move them to their own folders) one by one.
+// calls, and does the least that its caller relies on. As those parts are built, their
+// code replaces these bodies (and moves to its own folder) one by one.
 #include <QString>
 
 class frmMain;
