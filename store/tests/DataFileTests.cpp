@@ -10,6 +10,7 @@
 #include "store/KindTable.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
+#include "store/StoredText.h"
 #include "store/tests/StoreTestHelpers.h"
 
 using storetest::AddRecord;
@@ -593,4 +594,13 @@ TEST(StoredDates, ReadAndWrite) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(FormatStoredDate(QDate(2026, 3, 1)), "2026/03/01");
     QLocale::setDefault(before);
+}
+
+TEST(StoredText, EditorLineBreaksBecomeTheFilesCrLf) {
+    // An editor's "\n" is stored as CR LF; a CR LF already there stays a single break.
+    EXPECT_EQ(StoredLineBreaks("one\ntwo\r\nthree\n"), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(StoredLineBreaks("\n"), "\r\n");
+    EXPECT_EQ(EditorLineBreaks("one\r\ntwo\rthree"), "one\ntwo\rthree");
+    const QString stored = "Room 12\r\n\r\nBring goggles";
+    EXPECT_EQ(StoredLineBreaks(EditorLineBreaks(stored)), stored);
 }
