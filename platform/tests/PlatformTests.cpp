@@ -40,17 +40,19 @@ TEST(LocaleFormats, TimeTexts) {
         const char* text;
         QTime expected;
     } cases[] = {
-        {"9:00 AM", QTime(9, 0)},       {"09:00 AM", QTime(9, 0)}, {"12:00 AM", QTime(0, 0)},
-        {"12:15 PM", QTime(12, 15)},    {"11:59 pm", QTime(23, 59)},
-        {"9:00:00 PM", QTime(21, 0)},   {"17:45", QTime(17, 45)},  {"13:00 PM", QTime()},
-        {"", QTime()},                  {"noon", QTime()},
+        {"9:00 AM", QTime(9, 0)},    {"09:00 AM", QTime(9, 0)},   {"12:00 AM", QTime(0, 0)},
+        {"12:15 PM", QTime(12, 15)}, {"11:59 pm", QTime(23, 59)}, {"9:00:00 PM", QTime(21, 0)},
+        {"17:45", QTime(17, 45)},    {"13:00 PM", QTime()},       {"", QTime()},
+        {"noon", QTime()},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseTimeText(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseTimeText(c.text), c.expected) << c.text;
 }
 
 TEST(Codepage, EveryByteSurvivesARoundTrip) {
     QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(char(b));
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
     const QString text = FromCp1252(all);
     EXPECT_EQ(text.size(), 256);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));  // euro sign
