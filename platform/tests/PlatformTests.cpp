@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/Clock.h"
 #include "platform/Codepage.h"
 #include "platform/Colors.h"
 #include "platform/Files.h"
+#include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "platform/Messages.h"
 #include "platform/Units.h"
@@ -122,4 +127,24 @@ TEST(Clock, FixedClockPinsNow) {
     EXPECT_EQ(Today(), QDate(2030, 2, 28));
     clock.Advance(60);
     EXPECT_EQ(Today(), QDate(2030, 3, 1));
+}
+
+TEST(Gui, WorkAreaIsThePrimaryScreensAvailableGeometry) {
+    int left = -1, top = -1, width = -1, height = -1;
+    GetWorkArea(left, top, width, height);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(QRect(left, top, width, height), area);
+    EXPECT_GT(width, 0);
+}
+
+TEST(Gui, LettingPendingEventsRunRunsNoEventLoop) {
+    // A timer that is due must not fire inside the routine: only a repaint is asked for.
+    QWidget widget;
+    bool fired = false;
+    QTimer::singleShot(0, &widget, [&] { fired = true; });
+    LetPendingEventsRun(&widget);
+    LetPendingEventsRun(nullptr);
+    EXPECT_FALSE(fired);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fired);
 }
