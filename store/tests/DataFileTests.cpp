@@ -596,6 +596,9 @@ TEST(StoredDates, ReadAndWrite) {
         {"24/5/7", {}, {}},
         {"2024//5/7", {}, {}},
         {"2024/5/7 09:00:00", {}, {}},
+        {"99999999999", {}, {}},  // long runs of digits are no date and never overflow
+        {"2024/99999999999/1", {}, {}},
+        {"20240/1/1", {}, {}},
         {"5/7/2024", {}, {2024, 5, 7}},  // the locale's short form (en_US: M/d/yyyy)
         {"", {}, {}},
     };
