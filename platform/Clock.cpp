@@ -15,9 +15,6 @@ QDateTime Now() {
 QDate Today() {
     return Now().date();
 }
-QTime Time() {
-    return Now().time();
-}
 
 ClockSource SetClock(ClockSource s) {
     ClockSource previous = std::move(source());

@@ -30,14 +30,6 @@ QString FormatMediumTime(const QTime& t) {
     return QLocale().toString(t, QStringLiteral("hh:mm AP"));
 }
 
-QString FormatLongTime(const QTime& t) {
-    return QLocale().toString(t, QLocale::LongFormat);
-}
-
-QString FormatShortTime(const QTime& t) {
-    return QLocale().toString(t, QStringLiteral("HH:mm"));
-}
-
 QDate ParseShortDate(const QString& text) {
     return QLocale().toDate(text.trimmed(), ShortDateFormat());
 }
