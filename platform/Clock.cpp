@@ -9,9 +9,12 @@ ClockSource& source() {
 }
 }  // namespace
 
-QDateTime Now() { return source() ? source()() : QDateTime::currentDateTime(); }
-QDate Today() { return Now().date(); }
-QTime Time() { return Now().time(); }
+QDateTime Now() {
+    return source() ? source()() : QDateTime::currentDateTime();
+}
+QDate Today() {
+    return Now().date();
+}
 
 ClockSource SetClock(ClockSource s) {
     ClockSource previous = std::move(source());

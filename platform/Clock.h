@@ -10,7 +10,6 @@ using ClockSource = std::function<QDateTime()>;
 
 QDateTime Now();  // local time
 QDate Today();
-QTime Time();
 
 // Installs a clock and returns the one it replaces (an empty function for the system clock).
 ClockSource SetClock(ClockSource source);

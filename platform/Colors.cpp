@@ -1,5 +1,8 @@
 #include "platform/Colors.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "platform/Units.h"
 
 namespace platform {
@@ -16,13 +19,6 @@ long long NumberFromColor(const QColor& c) {
 QColor ColorFromText(const QString& text) {
     return ColorFromNumber(ColorTextValue(text));
 }
-
-}  // namespace platform
-
-#include <QGuiApplication>
-#include <QPalette>
-
-namespace platform {
 
 QColor ColorFromValue(long long value) {
     if (value < kSystemColorFlag) return ColorFromNumber(value);

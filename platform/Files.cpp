@@ -41,7 +41,11 @@ QString& helpFile() {
 }
 }  // namespace
 
-void SetApplicationHelpFile(const QString& path) { helpFile() = path; }
-QString ApplicationHelpFile() { return helpFile(); }
+void SetApplicationHelpFile(const QString& path) {
+    helpFile() = path;
+}
+QString ApplicationHelpFile() {
+    return helpFile();
+}
 
 }  // namespace platform

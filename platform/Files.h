@@ -16,8 +16,8 @@ QString JoinPath(const QString& folder, const QString& name);
 QString TrimAtNull(const QString& text);
 
 // The special folders the program asks for, by their Windows numbers.
-constexpr int kFolderAppData = 26;       // the user's application-data folder
-constexpr int kFolderAltStartup = 29;    // the folder of programs started at log-in
+constexpr int kFolderAppData = 26;     // the user's application-data folder
+constexpr int kFolderAltStartup = 29;  // the folder of programs started at log-in
 // The folder's path for the current user, or the empty text when it is unknown or does
 // not exist. The flags are accepted for the callers' sake and not used.
 QString GetSpecialFolderPath(int folder, int flags = 0);

@@ -14,9 +14,13 @@ QString ShortDateFormat() {
     return f;
 }
 
-QString FormatShortDate(const QDate& d) { return QLocale().toString(d, ShortDateFormat()); }
+QString FormatShortDate(const QDate& d) {
+    return QLocale().toString(d, ShortDateFormat());
+}
 
-QString FormatLongDate(const QDate& d) { return QLocale().toString(d, QLocale::LongFormat); }
+QString FormatLongDate(const QDate& d) {
+    return QLocale().toString(d, QLocale::LongFormat);
+}
 
 QString FormatMediumDate(const QDate& d) {
     return QLocale().toString(d, QStringLiteral("dd-MMM-yy"));
@@ -25,10 +29,6 @@ QString FormatMediumDate(const QDate& d) {
 QString FormatMediumTime(const QTime& t) {
     return QLocale().toString(t, QStringLiteral("hh:mm AP"));
 }
-
-QString FormatLongTime(const QTime& t) { return QLocale().toString(t, QLocale::LongFormat); }
-
-QString FormatShortTime(const QTime& t) { return QLocale().toString(t, QStringLiteral("HH:mm")); }
 
 QDate ParseShortDate(const QString& text) {
     return QLocale().toDate(text.trimmed(), ShortDateFormat());
@@ -52,7 +52,9 @@ QTime ParseTimeText(const QString& text) {
     return t.isValid() ? t : QTime();
 }
 
-int Weekday(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
+int Weekday(const QDate& d) {
+    return d.dayOfWeek() % 7 + 1;
+}
 
 QString WeekdayName(int weekday, bool abbreviate) {
     const int qtDay = weekday == 1 ? 7 : weekday - 1;  // Qt counts Monday 1 to Sunday 7

@@ -1,6 +1,6 @@
 #pragma once
 // The locale's named date and time forms ("Short Date", "Long Date", "Medium Date",
-// "Medium Time", "Long Time") and its month and weekday names, all from QLocale.
+// "Medium Time") and its month and weekday names, all from QLocale.
 //
 // The short date always carries a four-digit year: Qt's en_US short form is M/d/yy, and
 // reading "1/15/26" back would give 1926, so the year is widened to yyyy and dates are
@@ -17,8 +17,6 @@ QString FormatShortDate(const QDate& d);
 QString FormatLongDate(const QDate& d);    // "Monday, December 14, 2026" in en_US
 QString FormatMediumDate(const QDate& d);  // "14-Dec-26"
 QString FormatMediumTime(const QTime& t);  // "09:00 AM": 12-hour, two-digit hour
-QString FormatLongTime(const QTime& t);    // the locale's long time form
-QString FormatShortTime(const QTime& t);   // "17:45": 24-hour
 
 // Reads a date in the short form; an invalid QDate when the text is not one.
 QDate ParseShortDate(const QString& text);

@@ -26,6 +26,8 @@ const U3Env& U3() {
     return *cached();
 }
 
-void SetU3Env(const U3Env& env) { cached() = env; }
+void SetU3Env(const U3Env& env) {
+    cached() = env;
+}
 
 }  // namespace platform

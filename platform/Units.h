@@ -9,7 +9,9 @@ constexpr int kTwipsPerPixel = 15;
 
 // Rounds to the nearest pixel.
 int TwipsToPixels(int twips);
-constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // Reads "&HBBGGRR" (hexadecimal after "&H", any letter case) or a decimal number.
 // Returns false, and leaves the result alone, when the text is neither.

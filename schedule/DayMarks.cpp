@@ -30,6 +30,12 @@ struct DatedItems {
     const StoreColumn* dateExists;  // null: every item has a date
 };
 
+// A flag field of the marks reads true only as the exact text "True", as the Homework and
+// Tasks views read it, so a day is counted the way its list shows the item.
+bool IsTrue(const QString& flag) {
+    return flag == QLatin1String("True");
+}
+
 // The homework and task markers: in the Calendar mode every item counts on its day as done
 // or open and marks it; otherwise the list filter ("All", "Done", "Not Done") decides.
 void MarkDatedItems(const MainViewPort& view, DayMarks& marks, QString& markedBackColor,
@@ -45,10 +51,10 @@ void MarkDatedItems(const MainViewPort& view, DayMarks& marks, QString& markedBa
         markedBackColor = filter == QLatin1String("Done") ? TintGreen : TintRed;
 
     for (int a = 1; a <= items.count; ++a) {
-        if (items.dateExists && !FlagReadsTrue(items.dateExists->value(a))) continue;
+        if (items.dateExists && !IsTrue(items.dateExists->value(a))) continue;
         const int c = CellOf(firstCellDate, ParseStoredDate(items.date.value(a)));
         if (c < 0 || items.desc.value(a) == DeletedRecordMarker) continue;
-        const bool done = FlagReadsTrue(items.done.value(a));
+        const bool done = IsTrue(items.done.value(a));
         if (calendar) {
             marks.CellMarked[c] = true;
             ++(done ? doneCounts : leftCounts)[c];

@@ -70,8 +70,8 @@ QDate StepDate(const QDate& start, const StepRule& rule, int c) {
 }
 
 bool DailyLetterIs(const QString& letters, const QDate& d, QChar letter) {
-    const int position = d.dayOfWeek();  // Monday 1 .. Sunday 7
-    return position <= letters.size() && letters.at(position - 1) == letter;
+    const int position = d.dayOfWeek();  // Monday 1 .. Sunday 7; 0 for an invalid date
+    return position >= 1 && position <= letters.size() && letters.at(position - 1) == letter;
 }
 
 void AppendWeekdayRuns(const QString& letters, const QDate& from, const QDate& to,

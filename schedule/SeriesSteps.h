@@ -47,5 +47,5 @@ void AppendStepDates(const QDate& start, const StepRule& rule, const QDate& from
                      QList<QDate>& dates);
 
 // Is the weekday letter of day d in EventRepeatDaily (Monday first) exactly `letter`?
-// A letter missing from a short text is neither "T" nor "F".
+// A letter missing from a short text is neither "T" nor "F"; an invalid date has none.
 bool DailyLetterIs(const QString& letters, const QDate& d, QChar letter);

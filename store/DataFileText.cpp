@@ -104,9 +104,13 @@ public:
         }
         return true;
     }
-    bool peek(std::string_view& line) {
+    // The next line that is not empty once trimmed, without taking any line; false when
+    // only empty lines are left.
+    bool peekNonBlank(std::string_view& line) {
         const qsizetype saved = pos_;
-        const bool got = next(line);
+        bool got = false;
+        while ((got = next(line)) && TrimBlankBytes(line).empty()) {
+        }
         pos_ = saved;
         return got;
     }
@@ -164,14 +168,17 @@ private:
     }
 
     // After a line that ends with the value's end tag: does the value end here? It does
-    // when the next line is missing or, trimmed, is empty, a record or root end tag, or
-    // starts like a field ("<", a name, ">"). Otherwise that end tag belongs to the text
-    // of the value (a note line ending in "</notes>") and the value goes on.
+    // when no line but empty ones follows, or when the next line that is not empty is,
+    // trimmed, a record or root end tag or starts like a field ("<", a name, ">"). The
+    // reader skips empty lines between fields anyway, so looking past them changes nothing
+    // for the files this program writes. Otherwise that end tag belongs to the text of the
+    // value (a note line ending in "</notes>", perhaps followed by an empty line) and the
+    // value goes on.
     bool valueEndsHere() {
         std::string_view next;
-        if (!lines_.peek(next)) return true;
+        if (!lines_.peekNonBlank(next)) return true;
         const std::string_view t = TrimBlankBytes(next);
-        if (t.empty() || t == recordEnd_ || t == rootEnd_) return true;
+        if (t == recordEnd_ || t == rootEnd_) return true;
         if (t.front() != '<') return false;
         size_t i = 1;
         while (i < t.size() && IsNameChar(t[i]))

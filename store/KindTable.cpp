@@ -127,7 +127,9 @@ QString KindTable::fileName(int termId) const {
     return QString();
 }
 
-QString KindTable::fileName(const Store& store) const { return fileName(store.CurrentTermID); }
+QString KindTable::fileName(const Store& store) const {
+    return fileName(store.CurrentTermID);
+}
 
 const KindTable& KindTableFor(Kind kind) {
     switch (kind) {

@@ -3,29 +3,37 @@
 #include "platform/Messages.h"
 #include "store/KindTable.h"
 
-int Store::count(Kind kind) const { return (this->*KindTableFor(kind).countColumn).count(); }
+int Store::count(Kind kind) const {
+    return (this->*KindTableFor(kind).countColumn).count();
+}
 
 std::vector<StoreColumn*> Store::columns(Kind kind) {
     std::vector<StoreColumn*> out;
-    for (const FieldDef& f : KindTableFor(kind).fields) out.push_back(&(this->*f.column));
+    for (const FieldDef& f : KindTableFor(kind).fields)
+        out.push_back(&(this->*f.column));
     return out;
 }
 
 std::vector<const StoreColumn*> Store::columns(Kind kind) const {
     std::vector<const StoreColumn*> out;
-    for (const FieldDef& f : KindTableFor(kind).fields) out.push_back(&(this->*f.column));
+    for (const FieldDef& f : KindTableFor(kind).fields)
+        out.push_back(&(this->*f.column));
     return out;
 }
 
 void Store::removeRecord(Kind kind, int p) {
-    for (StoreColumn* c : columns(kind)) c->remove(p);
+    for (StoreColumn* c : columns(kind))
+        c->remove(p);
 }
 
 void Store::emptyKind(Kind kind) {
-    for (StoreColumn* c : columns(kind)) c->empty();
+    for (StoreColumn* c : columns(kind))
+        c->empty();
 }
 
-bool& Store::savedFlag(Kind kind) { return this->*KindTableFor(kind).savedFlag; }
+bool& Store::savedFlag(Kind kind) {
+    return this->*KindTableFor(kind).savedFlag;
+}
 
 bool TakeNextID(int& counter, int& id) {
     if (counter > kMaxRecordId || counter < -32768) return false;

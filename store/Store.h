@@ -31,11 +31,11 @@ struct Store {
         TaskPercentComplete, TaskDone, TaskReminder, TaskReminderDate, TaskReminderTime,
         TaskReminderAlarm, TaskReminderList, TaskNotes;
     // Events (events.xml)
-    StoreColumn EventID, EventDate, EventTime, EventDuration, EventDesc, EventType,
-        EventRecurrence, EventExceptions, EventParentID, EventSameDate, EventRepeatNumber,
-        EventRepeatDay, EventRepeatDaily, EventEnd, EventEndDate, EventReminder,
-        EventReminderTime, EventReminderAlarm, EventReminderList, EventReminderCurrentDay,
-        EventReminderNextDay, EventReminderNextAlarm, EventNotes;
+    StoreColumn EventID, EventDate, EventTime, EventDuration, EventDesc, EventType, EventRecurrence,
+        EventExceptions, EventParentID, EventSameDate, EventRepeatNumber, EventRepeatDay,
+        EventRepeatDaily, EventEnd, EventEndDate, EventReminder, EventReminderTime,
+        EventReminderAlarm, EventReminderList, EventReminderCurrentDay, EventReminderNextDay,
+        EventReminderNextAlarm, EventNotes;
     // Study sessions: no file holds them and nothing adds to them, so they stay empty.
     StoreColumn StudySessionID, StudySessionAssignment, StudySessionTime, StudySessionDate;
 

@@ -9,13 +9,14 @@ bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Reads the run of 1 to maxDigits digits at i into value; false when there is none or
-// the run is longer.
+// Reads the run of minDigits to maxDigits digits at i into value; false when it is
+// shorter or longer. A long run is stepped over without being added up, so no run of
+// digits can overflow the value.
 bool TakeNumber(const QString& t, qsizetype& i, int minDigits, int maxDigits, int& value) {
     const qsizetype start = i;
     value = 0;
     while (i < t.size() && IsDigit(t.at(i))) {
-        value = value * 10 + (t.at(i).unicode() - u'0');
+        if (i - start < maxDigits) value = value * 10 + (t.at(i).unicode() - u'0');
         ++i;
     }
     const qsizetype n = i - start;

@@ -12,13 +12,6 @@ QString TrimBlanks(const QString& text) {
     return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
 }
 
-QString TrimTrailingBlanks(const QString& text) {
-    qsizetype e = text.size();
-    while (e > 0 && text.at(e - 1) == u' ')
-        --e;
-    return e == text.size() ? text : text.left(e);
-}
-
 bool ReadLocaleNumber(const QString& text, double& value) {
     const QString t = TrimBlanks(text);
     // Plain digits, the form every id of the data files has, are read directly.

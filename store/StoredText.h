@@ -4,8 +4,6 @@
 
 // Removes leading and trailing space characters only (tabs and other blanks stay).
 QString TrimBlanks(const QString& text);
-// Removes trailing space characters only.
-QString TrimTrailingBlanks(const QString& text);
 
 // Reads a number by the rules of the program's number locale (en_US: "." decimal point,
 // "," grouping, blanks around it allowed). False when the text is not a finite number.

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/Clock.h"
 #include "platform/Codepage.h"
 #include "platform/Colors.h"
 #include "platform/Files.h"
+#include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "platform/Messages.h"
 #include "platform/Units.h"
@@ -40,17 +45,19 @@ TEST(LocaleFormats, TimeTexts) {
         const char* text;
         QTime expected;
     } cases[] = {
-        {"9:00 AM", QTime(9, 0)},       {"09:00 AM", QTime(9, 0)}, {"12:00 AM", QTime(0, 0)},
-        {"12:15 PM", QTime(12, 15)},    {"11:59 pm", QTime(23, 59)},
-        {"9:00:00 PM", QTime(21, 0)},   {"17:45", QTime(17, 45)},  {"13:00 PM", QTime()},
-        {"", QTime()},                  {"noon", QTime()},
+        {"9:00 AM", QTime(9, 0)},    {"09:00 AM", QTime(9, 0)},   {"12:00 AM", QTime(0, 0)},
+        {"12:15 PM", QTime(12, 15)}, {"11:59 pm", QTime(23, 59)}, {"9:00:00 PM", QTime(21, 0)},
+        {"17:45", QTime(17, 45)},    {"13:00 PM", QTime()},       {"", QTime()},
+        {"noon", QTime()},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseTimeText(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseTimeText(c.text), c.expected) << c.text;
 }
 
 TEST(Codepage, EveryByteSurvivesARoundTrip) {
     QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(char(b));
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
     const QString text = FromCp1252(all);
     EXPECT_EQ(text.size(), 256);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));  // euro sign
@@ -120,4 +127,24 @@ TEST(Clock, FixedClockPinsNow) {
     EXPECT_EQ(Today(), QDate(2030, 2, 28));
     clock.Advance(60);
     EXPECT_EQ(Today(), QDate(2030, 3, 1));
+}
+
+TEST(Gui, WorkAreaIsThePrimaryScreensAvailableGeometry) {
+    int left = -1, top = -1, width = -1, height = -1;
+    GetWorkArea(left, top, width, height);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(QRect(left, top, width, height), area);
+    EXPECT_GT(width, 0);
+}
+
+TEST(Gui, LettingPendingEventsRunRunsNoEventLoop) {
+    // A timer that is due must not fire inside the routine: only a repaint is asked for.
+    QWidget widget;
+    bool fired = false;
+    QTimer::singleShot(0, &widget, [&] { fired = true; });
+    LetPendingEventsRun(&widget);
+    LetPendingEventsRun(nullptr);
+    EXPECT_FALSE(fired);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fired);
 }

@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     platform::InstallFontSubstitutes();
     platform::SetU3Env(platform::U3Env{});
     platform::SetMessageHandler([](const platform::MessageRequest& r) {
-        ADD_FAILURE() << "unexpected message box \"" << r.title.toStdString() << "\": "
-                      << r.text.toStdString();
+        ADD_FAILURE() << "unexpected message box \"" << r.title.toStdString()
+                      << "\": " << r.text.toStdString();
         return platform::FirstButton(r.buttons);
     });
     platform::SetModalHandler([](QDialog& d) {

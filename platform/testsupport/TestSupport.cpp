@@ -7,7 +7,9 @@
 
 namespace testsupport {
 
-QDateTime DefaultNow() { return QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)); }
+QDateTime DefaultNow() {
+    return QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0));
+}
 
 MessageRecorder::MessageRecorder() {
     previous_ = platform::SetMessageHandler([this](const platform::MessageRequest& r) {
@@ -21,7 +23,9 @@ MessageRecorder::MessageRecorder() {
     });
 }
 
-MessageRecorder::~MessageRecorder() { platform::SetMessageHandler(std::move(previous_)); }
+MessageRecorder::~MessageRecorder() {
+    platform::SetMessageHandler(std::move(previous_));
+}
 
 ModalScript::ModalScript() {
     previous_ = platform::SetModalHandler([this](QDialog& d) {
@@ -37,14 +41,18 @@ ModalScript::ModalScript() {
     });
 }
 
-ModalScript::~ModalScript() { platform::SetModalHandler(std::move(previous_)); }
+ModalScript::~ModalScript() {
+    platform::SetModalHandler(std::move(previous_));
+}
 
 FixedClock::FixedClock(const QDateTime& now) : now_(std::make_shared<QDateTime>(now)) {
     auto shared = now_;
     previous_ = platform::SetClock([shared] { return *shared; });
 }
 
-FixedClock::~FixedClock() { platform::SetClock(std::move(previous_)); }
+FixedClock::~FixedClock() {
+    platform::SetClock(std::move(previous_));
+}
 
 TempDrive::TempDrive() : previous_(platform::U3()) {
     const QString root = dir_.path();
@@ -58,12 +66,16 @@ TempDrive::TempDrive() : previous_(platform::U3()) {
     platform::SetU3Env(env_);
 }
 
-TempDrive::~TempDrive() { platform::SetU3Env(previous_); }
+TempDrive::~TempDrive() {
+    platform::SetU3Env(previous_);
+}
 
 QString TempDrive::dataPath() const {
     return env_.deviceDocumentPath + QStringLiteral("/Tarrowquill/Data");
 }
-QString TempDrive::backupPath() const { return dataPath() + QStringLiteral("/Backup"); }
+QString TempDrive::backupPath() const {
+    return dataPath() + QStringLiteral("/Backup");
+}
 
 QByteArray ReadBytes(const QString& path) {
     QFile f(path);

@@ -72,6 +72,7 @@ TEST(DayMarks, CalendarModeCountsEveryKindWhateverTheFilter) {
     AddAssignment(s, {.date = On(3, 10), .done = "True"});
     AddAssignment(s, {.date = On(3, 10)});
     AddAssignment(s, {.date = On(3, 12), .done = "True"});
+    AddAssignment(s, {.date = On(3, 12), .done = "true"});  // flags read true only as "True"
     AddAssignment(s, {.date = On(3, 13), .desc = "DELETED RECORD"});
     AddAssignment(s, {.date = "1926/03/10"});
     AddTask(s, {.date = On(3, 11)});
@@ -83,15 +84,14 @@ TEST(DayMarks, CalendarModeCountsEveryKindWhateverTheFilter) {
 
     const Marking m = Mark(s, Mode::Calendar, "Done");
     EXPECT_EQ(Nonzero(m.CellHomeworkDone), QList<int>({Cell(3, 10), Cell(3, 12)}));
-    EXPECT_EQ(Nonzero(m.CellHomeworkLeft), QList<int>({Cell(3, 10)}));
+    EXPECT_EQ(Nonzero(m.CellHomeworkLeft), QList<int>({Cell(3, 10), Cell(3, 12)}));
     EXPECT_EQ(Nonzero(m.CellTasksDone), QList<int>({Cell(3, 11)}));
-    EXPECT_EQ(Nonzero(m.CellTasksLeft), QList<int>({Cell(3, 11), Cell(3, 15)}));
+    EXPECT_EQ(Nonzero(m.CellTasksLeft), QList<int>({Cell(3, 11)}));  // "true" is no deadline
     EXPECT_EQ(Nonzero(m.CellEventCount),
               QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 16), Cell(3, 16),
                           Cell(3, 23), Cell(3, 30)}));
-    EXPECT_EQ(Marked(m),
-              QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 10), Cell(3, 11),
-                          Cell(3, 12), Cell(3, 15), Cell(3, 16), Cell(3, 23), Cell(3, 30)}));
+    EXPECT_EQ(Marked(m), QList<int>({Cell(2, 23), Cell(3, 2), Cell(3, 9), Cell(3, 10), Cell(3, 11),
+                                     Cell(3, 12), Cell(3, 16), Cell(3, 23), Cell(3, 30)}));
     EXPECT_EQ(m.CalMarkedBackColor, TintNeutral);
 }
 

@@ -2,6 +2,7 @@
 
 #include "schedule/Dates.h"
 #include "schedule/Recurrence.h"
+#include "schedule/SeriesSteps.h"
 #include "schedule/tests/StoreFixtures.h"
 #include "store/Store.h"
 
@@ -164,6 +165,7 @@ TEST(Recurrence, ExceptionsMarkersAndUnreadableFields) {
     Store s;
     const int k = AddEvent(s, {.date = "2026/03/01"});
     EXPECT_FALSE(EventOccursOnDate(s, QDate(), k));
+    EXPECT_FALSE(DailyLetterIs("TTTTTTT", QDate(), QLatin1Char('T')));
 }
 
 TEST(Recurrence, OrdinalWordsOverDaysAndWeekdays) {

@@ -10,6 +10,7 @@
 #include "store/KindTable.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
+#include "store/StoredText.h"
 #include "store/tests/StoreTestHelpers.h"
 
 using storetest::AddRecord;
@@ -302,12 +303,26 @@ TEST(DataFiles, ValueLineEndingInItsOwnEndTagDoesNotCutTheValue) {
     const QString note = "Read chapter 3</notes>\r\n- answer all </notes>\r\nthe end";
     AddRecord(s, Kind::Class, {"1", "1", "Art", "", "0", "16777215", note});
     AddRecord(s, Kind::Class, {"2", "1", "Music", "", "0", "16777215", "x</notes>"});
+    // Empty lines after such a line belong to the value as well when text follows them.
+    const QString spaced = "Bring</notes>\r\n\r\n  \r\nthe <b>book</b>";
+    AddRecord(s, Kind::Class, {"3", "1", "Drama", "", "0", "16777215", spaced});
     const QByteArray text = FormatDataText(s, Kind::Class);
     Store r;
     int counter = 0;
     ASSERT_TRUE(ParseDataText(r, Kind::Class, text, counter));
-    EXPECT_EQ(r.ClassNotes.values(), QStringList({note, "x</notes>"}));
-    EXPECT_EQ(r.ClassID.values(), QStringList({"1", "2"}));
+    EXPECT_EQ(r.ClassNotes.values(), QStringList({note, "x</notes>", spaced}));
+    EXPECT_EQ(r.ClassID.values(), QStringList({"1", "2", "3"}));
+
+    // Empty lines between fields are still skipped: a value followed by them ends there.
+    Store e;
+    ASSERT_TRUE(ParseDataText(
+        e, Kind::Term,
+        KindFile(Kind::Term,
+                 {"<term>", "  <id>4</id>", "", "  ", "  <name>T</name>",
+                  "  <start>2024/01/01</start>", "  <end>2024/02/01</end>", "", "</term>", ""}),
+        counter));
+    EXPECT_EQ(e.TermID.values(), QStringList({"4"}));
+    EXPECT_EQ(e.TermEnd.values(), QStringList({"2024/02/01"}));
 }
 
 TEST(DataFiles, ReadErrorsStopReadingAndKeepWhatWasRead) {
@@ -581,6 +596,9 @@ TEST(StoredDates, ReadAndWrite) {
         {"24/5/7", {}, {}},
         {"2024//5/7", {}, {}},
         {"2024/5/7 09:00:00", {}, {}},
+        {"99999999999", {}, {}},  // long runs of digits are no date and never overflow
+        {"2024/99999999999/1", {}, {}},
+        {"20240/1/1", {}, {}},
         {"5/7/2024", {}, {2024, 5, 7}},  // the locale's short form (en_US: M/d/yyyy)
         {"", {}, {}},
     };
@@ -593,4 +611,13 @@ TEST(StoredDates, ReadAndWrite) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(FormatStoredDate(QDate(2026, 3, 1)), "2026/03/01");
     QLocale::setDefault(before);
+}
+
+TEST(StoredText, EditorLineBreaksBecomeTheFilesCrLf) {
+    // An editor's "\n" is stored as CR LF; a CR LF already there stays a single break.
+    EXPECT_EQ(StoredLineBreaks("one\ntwo\r\nthree\n"), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(StoredLineBreaks("\n"), "\r\n");
+    EXPECT_EQ(EditorLineBreaks("one\r\ntwo\rthree"), "one\ntwo\rthree");
+    const QString stored = "Room 12\r\n\r\nBring goggles";
+    EXPECT_EQ(StoredLineBreaks(EditorLineBreaks(stored)), stored);
 }

@@ -98,7 +98,7 @@ TEST(FileErrors, MessageTextAndFlagByCaseSensitivePrefix) {
         {"assignments_3.xml", &Store::AssignmentsSaved},
         {"tasks.xml.tmp", &Store::TasksSaved},
         {"events.xml", &Store::EventsSaved},
-        {"Tasks.xml", nullptr},      // case matters
+        {"Tasks.xml", nullptr},               // case matters
         {"termsevents", &Store::TermsSaved},  // first match wins
         {"prefs.ini", nullptr},
     };
@@ -114,9 +114,9 @@ TEST(FileErrors, MessageTextAndFlagByCaseSensitivePrefix) {
                       "\r\n\r\nDo not continue working. Exit and restart Tarrowquill. If the "
                       "error continues, see the Help for more information.");
         EXPECT_EQ(rec.last().icon, platform::Icon::Exclamation);
-        for (bool Store::*flag : {&Store::TermsSaved, &Store::ClassesSaved,
-                                  &Store::AssignmentsSaved, &Store::TasksSaved,
-                                  &Store::EventsSaved})
+        for (bool Store::*flag :
+             {&Store::TermsSaved, &Store::ClassesSaved, &Store::AssignmentsSaved,
+              &Store::TasksSaved, &Store::EventsSaved})
             EXPECT_EQ(s.*flag, flag != c.cleared) << c.name;
     }
 }

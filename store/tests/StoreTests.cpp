@@ -7,7 +7,8 @@
 namespace {
 
 void AddTask(Store& s, const QString& id, const QString& desc) {
-    for (StoreColumn* c : s.columns(Kind::Task)) c->append(QString());
+    for (StoreColumn* c : s.columns(Kind::Task))
+        c->append(QString());
     const int p = s.count(Kind::Task);
     s.TaskID.replace(p, id);
     s.TaskDesc.replace(p, desc);
@@ -31,13 +32,18 @@ TEST(StoreColumn, PositionsAreNumberedFromOne) {
     EXPECT_EQ(c.values(), QStringList({"a", "x", "b", "c"}));
     c.insertAfter(0, "front");
     EXPECT_EQ(c.value(1), "front");
+    // Positions outside the column never fail: past the count appends, below 0 is the front.
+    c.insertAfter(99, "end");
+    c.insertAfter(-3, "first");
+    EXPECT_EQ(c.values(), QStringList({"first", "front", "a", "x", "b", "c", "end"}));
     c.empty();
     EXPECT_EQ(c.count(), 0);
 }
 
 TEST(StoreColumn, ReplaceKeepsThePosition) {
     StoreColumn c;
-    for (const char* v : {"1", "2", "3"}) c.append(v);
+    for (const char* v : {"1", "2", "3"})
+        c.append(v);
     c.replace(3, "three");
     c.replace(1, "one");
     EXPECT_EQ(c.values(), QStringList({"one", "2", "three"}));
@@ -52,7 +58,8 @@ TEST(Store, DeletingShiftsLaterRecordsInEveryColumnOfTheKind) {
     AddTask(s, "3", "third");
     s.removeRecord(Kind::Task, 1);
     EXPECT_EQ(s.count(Kind::Task), 2);
-    for (const StoreColumn* c : s.columns(Kind::Task)) EXPECT_EQ(c->count(), 2);
+    for (const StoreColumn* c : s.columns(Kind::Task))
+        EXPECT_EQ(c->count(), 2);
     EXPECT_EQ(s.TaskID.values(), QStringList({"2", "3"}));
     EXPECT_EQ(s.TaskDesc.values(), QStringList({"second", "third"}));
     s.emptyKind(Kind::Task);
