@@ -12,6 +12,8 @@
 
 #include "calendar/MonthModel.h"
 #include "calendar/StashPictures.h"
+#include "grid/GridHost.h"
+#include "grid/GridState.h"
 #include "mainwindow/Pending.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
@@ -33,7 +35,7 @@ struct TermLabels {
 };
 TermLabels TermLabelTexts(const Store& store, const QDate& today);
 
-class frmMain : public QMainWindow, public MainViewPort {
+class frmMain : public QMainWindow, public MainViewPort, public GridState, public MainGridHost {
     Q_OBJECT
 public:
     explicit frmMain(Store& store, QWidget* parent = nullptr);
@@ -68,13 +70,6 @@ public:
     QString AutoStart;
     QString ActiveTerm;
     int CurrentTip = 0;
-    int RowHeight = 0;
-    int EventRowHeight = 0;
-    int GridMargin = 0;
-    int TopRow = 0;
-    int SortColumn = 0;
-    int SortDirection = 0;
-    int ClickedRow = 0;
     int CellWidth = 0;  // the calendar's day cells, in twips
     int CellHeight = 0;
     int RepeatInterval = 0;
@@ -209,7 +204,6 @@ public:
     QString AlertDueText;
     QString AlertAmountText;
     QString AlertWhenText;
-    int TimeColumnWidth = 0;  // twips; set by the Events grid layout
 
     // The window as the schedule computations see it.
     bool modeChecked(Mode mode) const override;
@@ -223,6 +217,35 @@ public:
     int timeColumnWidth() const override { return TimeColumnWidth; }
     void setAlertButtonVisible(int index, bool visible) override;
     void setAlertTexts(const QString& due, const QString& amount, const QString& when) override;
+
+    // ---- The grid (Grid.cpp): its frames and views by mode, each recorded in CallLog ----
+    void LayoutHomeworkGrid();
+    void LayoutTasksGrid();
+    void LayoutEventsDayGrid();
+    void LayoutStudySessionsGrid();
+    void LayoutRemindersGrid();
+    void LayoutEventsListGrid();  // the frame of the Events list view, which no mode shows
+    void DrawCalendarMonth();
+    void ShowCalendarHeading();
+    void ShowHomeworkList();
+    void ShowTaskList();
+    void ShowDaySchedule();
+    void ShowStudyList();
+    void ShowReminderList();
+
+    // The main window's grid as the grid code reaches it.
+    GridState& gridState() override { return *this; }
+    QWidget* gridSurface() override;
+    QImage& gridCanvas() override;
+    void clearGrid() override;
+    int headerCount() const override { return 10; }
+    QWidget* columnHeader(int index) override;
+    void setHeaderPicture(int index, const QPixmap& picture) override;
+    QScrollBar* gridScroll() override;
+    QPixmap stashPicture(const QString& name) const override { return stash_.Picture(name); }
+    QWidget* windowControl(const QString& name) override { return Control(name); }
+    QSize clientSize() const override;
+    void placeStatusBar() override { PlaceStatusBar(); }
 
     // Mode switches: each runs a complete switch, also into the current mode.
     void SetCalendarMode();

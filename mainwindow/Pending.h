@@ -14,14 +14,6 @@ class PendingCalls {
 public:
     explicit PendingCalls(frmMain& window) : w_(window) {}
 
-    // List grid: the layout step of each mode. Each ends, as the real ones do, by placing
-    // and drawing the status bar.
-    void LayoutHomeworkGrid() { Layout(QStringLiteral("LayoutHomeworkGrid")); }
-    void LayoutTasksGrid() { Layout(QStringLiteral("LayoutTasksGrid")); }
-    void LayoutEventsDayGrid() { Layout(QStringLiteral("LayoutEventsDayGrid")); }
-    void LayoutStudySessionsGrid() { Layout(QStringLiteral("LayoutStudySessionsGrid")); }
-    void LayoutRemindersGrid() { Layout(QStringLiteral("LayoutRemindersGrid")); }
-
     // Mode views: Calendar mode's layout and the view step of every mode.
     void DrawCalendarMonth() { Layout(QStringLiteral("DrawCalendarMonth")); }
     void ShowCalendarHeading() { Record(QStringLiteral("ShowCalendarHeading")); }
