@@ -3,9 +3,13 @@
 #include <QLayout>
 #include <QScrollBar>
 
+#include <QLabel>
+
 #include "grid/Frames.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
+#include "views/ListViews.h"
+#include "views/ScheduleViews.h"
 
 // ---- The grid's controls ----
 
@@ -73,24 +77,50 @@ void frmMain::LayoutEventsListGrid() {
 
 // ---- Views ----
 
+void frmMain::setLabelTop(const QString& caption) {
+    static_cast<QLabel*>(Control(QStringLiteral("LabelTop")))->setText(caption);
+}
+
+void frmMain::setLabelInfoTitle(const QString& caption) {
+    static_cast<QLabel*>(Control(QStringLiteral("LabelInfoTitle")))->setText(caption);
+}
+
 void frmMain::DrawCalendarMonth() {
-    Pending.DrawCalendarMonth();
+    Record(QStringLiteral("DrawCalendarMonth"));
+    views::DrawCalendarMonth(*this);
 }
+
 void frmMain::ShowCalendarHeading() {
-    Pending.ShowCalendarHeading();
+    Record(QStringLiteral("ShowCalendarHeading"));
+    views::ShowCalendarHeading(*this);
 }
+
 void frmMain::ShowHomeworkList() {
-    Pending.ShowHomeworkList();
+    Record(QStringLiteral("ShowHomeworkList"));
+    views::ShowHomeworkList(*this);
 }
+
 void frmMain::ShowTaskList() {
-    Pending.ShowTaskList();
+    Record(QStringLiteral("ShowTaskList"));
+    views::ShowTaskList(*this);
 }
+
 void frmMain::ShowDaySchedule() {
-    Pending.ShowDaySchedule();
+    Record(QStringLiteral("ShowDaySchedule"));
+    views::ShowDaySchedule(*this);
 }
+
 void frmMain::ShowStudyList() {
-    Pending.ShowStudyList();
+    Record(QStringLiteral("ShowStudyList"));
+    views::ShowStudyList(*this);
 }
+
 void frmMain::ShowReminderList() {
-    Pending.ShowReminderList();
+    Record(QStringLiteral("ShowReminderList"));
+    views::ShowReminderList(*this);
+}
+
+void frmMain::ShowEventList() {
+    Record(QStringLiteral("ShowEventList"));
+    views::ShowEventList(*this);
 }

@@ -13,9 +13,10 @@
 #include "grid/GridHost.h"
 #include "platform/Units.h"
 
-class TestGridHost : public MainGridHost {
+template <class Base>
+class TestGridHostOf : public Base {
 public:
-    explicit TestGridHost(int headers = 10) {
+    explicit TestGridHostOf(int headers = 10) {
         surface_ = new QWidget(&client_);
         surface_->setGeometry(Px(3000), Px(1560), Px(3495), Px(1215));
         for (int i = 0; i < headers; ++i) {
@@ -99,3 +100,5 @@ private:
     QHash<QString, QWidget*> controls_;
     QImage canvas_;
 };
+
+using TestGridHost = TestGridHostOf<MainGridHost>;
