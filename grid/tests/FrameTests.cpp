@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/Frames.h"
+#include "grid/Highlight.h"
 #include "grid/tests/TestGridHost.h"
 
 namespace {
@@ -167,4 +168,26 @@ TEST(Frames, WindowFramesKeepTheGridWhereItIsAndShowEveryHeader) {
     EXPECT_EQ(host.state.VisibleRows, (225 * 15 - 315) / 330);
     // The last header is placed and ruled too; nothing is ruled past it.
     EXPECT_EQ(host.At(host.columnHeader(3)->x(), 50), kLight);
+}
+
+TEST(Highlight, TheNumberCellOfTheRowDarkTheOthersLight) {
+    TestGridHost host(5);
+    host.gridSurface()->setGeometry(16, 32, 417, 137);  // the reminders window's grid
+    grid::LayoutPopupReminderGrid(host);
+    host.state.ListRowCount = 3;
+    host.state.TopRow = 5;
+    auto cell = [&](int row) { return host.At(5, 21 + (row - 1) * 22 + 3); };
+    grid::HighlightGridRow(host, 2);
+    EXPECT_EQ(cell(1), QColor(Qt::white));
+    EXPECT_EQ(cell(2), QColor(Qt::black));
+    EXPECT_EQ(cell(3), QColor(Qt::white));
+    EXPECT_EQ(host.state.SelectedRow, 6);  // list position TopRow + row - 1
+    // The main window's highlight draws one cell, and none for a row past the list.
+    grid::HighlightRowNumber(host, 3, true);
+    EXPECT_EQ(cell(3), QColor(Qt::black));
+    EXPECT_EQ(cell(2), QColor(Qt::black));
+    grid::HighlightRowNumber(host, 2, false);
+    EXPECT_EQ(cell(2), QColor(Qt::white));
+    grid::HighlightRowNumber(host, 4, true);
+    EXPECT_EQ(cell(4), QColor(Qt::white));
 }
