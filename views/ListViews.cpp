@@ -42,9 +42,36 @@ QString WithoutBlanks(QString text) {
     return text.remove(QLatin1Char(' '));
 }
 
-// The day the list is built for: the selected day for the range "Day", else no date filter.
-QDate BuildDay(MainViewPort& port) {
-    return port.comboDateRangeText() == QLatin1String("Day") ? port.selectedDate() : AllDatesMarker;
+// What every list view works with: the store, the window as the row builders see it, the
+// row lists and the selected day.
+struct ViewData {
+    explicit ViewData(ViewHost& host)
+        : s(host.viewStore()),
+          port(host.viewPort()),
+          rows(host.viewRows()),
+          day(port.selectedDate()) {}
+    const Store& s;
+    MainViewPort& port;
+    ViewRows& rows;
+    const QDate day;
+    // The day the list is built for: the selected day for the range "Day", else no date
+    // filter.
+    QDate buildDay() const {
+        return port.comboDateRangeText() == QLatin1String("Day") ? day : AllDatesMarker;
+    }
+    // The heading of a list of the current term: empty without a term, else the prefix
+    // and the day, or for the whole term its name.
+    QString termHeading(const QString& dayPrefix, const QString& termPrefix) const {
+        if (s.CurrentTermName.isEmpty()) return QString();
+        if (buildDay() == AllDatesMarker) return termPrefix + s.CurrentTermName;
+        return dayPrefix + platform::FormatLongDate(day);
+    }
+};
+
+// The rows' text and fill colours from two colour-number lists.
+void RowColours(ListColumns& columns, const QList<long long>& fore, const QList<long long>& back) {
+    columns.foreColor = [&fore](int n) { return Colour(fore, n); };
+    columns.backColor = [&back](int n) { return Colour(back, n); };
 }
 
 }  // namespace
@@ -63,33 +90,26 @@ QString MediumDateText(const QString& storedDate) {
 }
 
 void ShowHomeworkList(ViewHost& host) {
-    const Store& s = host.viewStore();
-    MainViewPort& port = host.viewPort();
-    HomeworkRows& rows = host.viewRows();
-    const QDate day = port.selectedDate();
+    const ViewData v(host);
+    const Store& s = v.s;
+    HomeworkRows& rows = v.rows;
     const QStringList captions = {QStringLiteral(" #"),   kReminderMark,
                                   QStringLiteral(" !"),   QStringLiteral("Class"),
                                   QStringLiteral("Type"), QStringLiteral("Description"),
                                   QStringLiteral("Time"), QStringLiteral("Due"),
                                   QStringLiteral("Done"), QStringLiteral("Score")};
-    ShowHomeworkDayTotals(s, port, day);
-    const QDate buildDay = BuildDay(port);
-    BuildHomeworkRows(s, port, rows, buildDay);
-    if (s.CurrentTermName.isEmpty())
-        host.setLabelTop(QString());
-    else if (buildDay == AllDatesMarker)
-        host.setLabelTop(QStringLiteral("Homework for ") + s.CurrentTermName);
-    else
-        host.setLabelTop(QStringLiteral("Homework for ") + platform::FormatLongDate(day));
-    host.setLabelInfoTitle(DayTitle(day));
+    ShowHomeworkDayTotals(s, v.port, v.day);
+    BuildHomeworkRows(s, v.port, rows, v.buildDay());
+    host.setLabelTop(
+        v.termHeading(QStringLiteral("Homework for "), QStringLiteral("Homework for ")));
+    host.setLabelInfoTitle(DayTitle(v.day));
     GridState& g = host.gridState();
     SortHomeworkList(s, rows, g.SortColumn, g.SortDirection);
 
     ListColumns columns;
     columns.captions = captions;
     columns.lastBoxInset = 15;
-    columns.foreColor = [&rows](int n) { return Colour(rows.HomeworkListForeColor, n); };
-    columns.backColor = [&rows](int n) { return Colour(rows.HomeworkListBackColor, n); };
+    RowColours(columns, rows.HomeworkListForeColor, rows.HomeworkListBackColor);
     columns.cell = [&s, &rows](int n, int k) -> Cell {
         const int a = rows.HomeworkList.value(n - 1);
         switch (k) {
@@ -120,22 +140,21 @@ void ShowHomeworkList(ViewHost& host) {
 }
 
 void ShowTaskList(ViewHost& host) {
-    const Store& s = host.viewStore();
-    MainViewPort& port = host.viewPort();
-    TaskRows& rows = host.viewRows();
-    const QDate day = port.selectedDate();
-    ShowTaskTotals(s, port, day);
-    BuildTaskRows(s, port, rows, BuildDay(port));
-    const QString range = port.comboDateRangeText();
+    const ViewData v(host);
+    const Store& s = v.s;
+    TaskRows& rows = v.rows;
+    ShowTaskTotals(s, v.port, v.day);
+    BuildTaskRows(s, v.port, rows, v.buildDay());
+    const QString range = v.port.comboDateRangeText();
     if (range == QLatin1String("Day"))
-        host.setLabelTop(QStringLiteral("Tasks for ") + platform::FormatLongDate(day));
+        host.setLabelTop(QStringLiteral("Tasks for ") + platform::FormatLongDate(v.day));
     else if (range == QLatin1String("All"))
         host.setLabelTop(QStringLiteral("All Tasks"));
     else if (range == QLatin1String("With Date"))
         host.setLabelTop(QStringLiteral("All Tasks with Dates"));
     else
         host.setLabelTop(QStringLiteral("All Tasks without Dates"));
-    host.setLabelInfoTitle(DayTitle(day));
+    host.setLabelInfoTitle(DayTitle(v.day));
     GridState& g = host.gridState();
     SortTaskList(s, rows, g.SortColumn, g.SortDirection);
 
@@ -144,8 +163,7 @@ void ShowTaskList(ViewHost& host) {
                         QStringLiteral("Name"),     QStringLiteral("Type"),
                         QStringLiteral("Priority"), QStringLiteral("Date"),
                         QStringLiteral("Done")};
-    columns.foreColor = [&rows](int n) { return Colour(rows.TaskListForeColor, n); };
-    columns.backColor = [&rows](int n) { return Colour(rows.TaskListBackColor, n); };
+    RowColours(columns, rows.TaskListForeColor, rows.TaskListBackColor);
     columns.cell = [&s, &rows](int n, int k) -> Cell {
         const int t = rows.TaskList.value(n - 1);
         switch (k) {
@@ -175,18 +193,11 @@ void ShowTaskList(ViewHost& host) {
 }
 
 void ShowStudyList(ViewHost& host) {
-    const Store& s = host.viewStore();
-    MainViewPort& port = host.viewPort();
-    ViewRows& rows = host.viewRows();
-    const QDate day = port.selectedDate();
-    const QDate buildDay = BuildDay(port);
-    BuildStudySessionRows(s, port, rows, buildDay);
-    if (s.CurrentTermName.isEmpty())
-        host.setLabelTop(QString());
-    else if (buildDay == AllDatesMarker)
-        host.setLabelTop(QStringLiteral("Study for ") + s.CurrentTermName);
-    else
-        host.setLabelTop(QStringLiteral("Study on ") + platform::FormatLongDate(day));
+    const ViewData v(host);
+    const Store& s = v.s;
+    ViewRows& rows = v.rows;
+    BuildStudySessionRows(s, v.port, rows, v.buildDay());
+    host.setLabelTop(v.termHeading(QStringLiteral("Study on "), QStringLiteral("Study for ")));
     GridState& g = host.gridState();
     SortStudyList(s, rows, g.SortColumn, g.SortDirection);
 
@@ -195,8 +206,7 @@ void ShowStudyList(ViewHost& host) {
                         QStringLiteral("Type"),     QStringLiteral("Description"),
                         QStringLiteral("Priority"), QStringLiteral("Time"),
                         QStringLiteral("Done On"),  QStringLiteral("Due")};
-    columns.foreColor = [&rows](int n) { return Colour(rows.HomeworkListForeColor, n); };
-    columns.backColor = [&rows](int n) { return Colour(rows.HomeworkListBackColor, n); };
+    RowColours(columns, rows.HomeworkListForeColor, rows.HomeworkListBackColor);
     columns.cell = [&s, &rows](int n, int k) -> Cell {
         const int a = rows.HomeworkList.value(n - 1);
         switch (k) {
@@ -222,12 +232,10 @@ void ShowStudyList(ViewHost& host) {
 }
 
 void ShowReminderList(ViewHost& host) {
-    const Store& s = host.viewStore();
-    MainViewPort& port = host.viewPort();
-    ReminderRows& rows = host.viewRows();
-    const QDate day = port.selectedDate();
-    BuildReminderRows(s, port, rows, day);
-    host.setLabelTop(QStringLiteral("Reminders for ") + platform::FormatLongDate(day));
+    const ViewData v(host);
+    ReminderRows& rows = v.rows;
+    BuildReminderRows(v.s, v.port, rows, v.day);
+    host.setLabelTop(QStringLiteral("Reminders for ") + platform::FormatLongDate(v.day));
     GridState& g = host.gridState();
     SortReminderList(rows, g.SortColumn, g.SortDirection);
 
@@ -236,8 +244,7 @@ void ShowReminderList(ViewHost& host) {
                         QStringLiteral("Class"),       QStringLiteral("Type"),
                         QStringLiteral("Description"), QStringLiteral("When"),
                         QStringLiteral("Date")};
-    columns.foreColor = [&rows](int n) { return Colour(rows.ReminderListForeColor, n); };
-    columns.backColor = [&rows](int n) { return Colour(rows.ReminderListBackColor, n); };
+    RowColours(columns, rows.ReminderListForeColor, rows.ReminderListBackColor);
     columns.cell = [&rows](int n, int k) -> Cell {
         const int r = n - 1;
         switch (k) {
@@ -259,18 +266,17 @@ void ShowReminderList(ViewHost& host) {
 }
 
 void ShowEventList(ViewHost& host) {
-    const Store& s = host.viewStore();
-    MainViewPort& port = host.viewPort();
-    EventRows& rows = host.viewRows();
-    const QDate day = port.selectedDate();
-    const QString range = port.comboDateRangeText();
+    const ViewData v(host);
+    const Store& s = v.s;
+    EventRows& rows = v.rows;
+    const QString range = v.port.comboDateRangeText();
     if (range == QLatin1String("Day")) {
-        BuildDayEventRows(s, port, rows, day);
-        host.setLabelTop(QStringLiteral("Events for ") + platform::FormatLongDate(day));
+        BuildDayEventRows(s, v.port, rows, v.day);
+        host.setLabelTop(QStringLiteral("Events for ") + platform::FormatLongDate(v.day));
     } else {
-        BuildEventListRows(s, port, rows, day);
+        BuildEventListRows(s, v.port, rows, v.day);
         host.setLabelTop(QStringLiteral("Events until ") +
-                         platform::FormatLongDate(EventListRangeEnd(range, day)));
+                         platform::FormatLongDate(EventListRangeEnd(range, v.day)));
     }
     GridState& g = host.gridState();
     SortEventList(s, rows, g.SortColumn, g.SortDirection);
@@ -279,8 +285,7 @@ void ShowEventList(ViewHost& host) {
     columns.captions = {QStringLiteral("#"),    QStringLiteral("Name"),
                         QStringLiteral("Type"), QStringLiteral("Date"),
                         QStringLiteral("Time"), QStringLiteral("Recurrence")};
-    columns.foreColor = [&rows](int n) { return Colour(rows.EventListForeColor, n); };
-    columns.backColor = [&rows](int n) { return Colour(rows.EventListBackColor, n); };
+    RowColours(columns, rows.EventListForeColor, rows.EventListBackColor);
     columns.cell = [&s, &rows](int n, int k) -> Cell {
         const int e = rows.EventList.value(n - 1);
         switch (k) {

@@ -64,9 +64,13 @@ void ExchangeSort(Keys& keys, int direction, const std::function<void(int)>& swa
     }
 }
 
-template <class List>
-void SwapAt(List& list, int i) {
-    if (i >= 1 && i < list.size()) list.swapItemsAt(i - 1, i);
+// Exchanges rows i and i + 1 (from 1) of each list, in the order given.
+template <class... Lists>
+void SwapAt(int i, Lists&... lists) {
+    const auto one = [i](auto& list) {
+        if (i >= 1 && i < list.size()) list.swapItemsAt(i - 1, i);
+    };
+    (one(lists), ...);
 }
 
 Keys TextKeys(Compare how, int n, const std::function<QString(int)>& key) {
@@ -84,6 +88,16 @@ Keys NumberKeys(int n, const std::function<double(int)>& key) {
     return keys;
 }
 
+// Keys read from a store column at each row's record.
+Keys RecordText(Compare how, const QList<int>& records, const StoreColumn& column) {
+    return TextKeys(how, int(records.size()), [&](int r) { return column[records.at(r)]; });
+}
+
+// Keys that are a row list's own texts.
+Keys ListText(const QStringList& list, int n) {
+    return TextKeys(Compare::TextNoCase, n, [&](int r) { return list.value(r); });
+}
+
 // A stored date as a day number; a text that is no date sorts before every date.
 double DateKey(const QString& text) {
     const QDate d = ParseStoredDate(text);
@@ -92,6 +106,17 @@ double DateKey(const QString& text) {
 
 double DateKey(const QDate& d) {
     return d.isValid() ? double(d.toJulianDay()) : -1e18;
+}
+
+// Keys of stored dates at the rows' positions of another list (records or sessions).
+Keys RecordDate(const QList<int>& positions, int n, const StoreColumn& column) {
+    return NumberKeys(n, [&](int r) { return DateKey(column[positions.value(r)]); });
+}
+
+// Keys of "hh : mm" texts in minutes at the rows' positions of another list.
+Keys RecordMinutes(const QList<int>& positions, int n, const StoreColumn& column) {
+    return NumberKeys(n,
+                      [&](int r) { return double(HoursMinutesText(column[positions.value(r)])); });
 }
 
 // A grade without blanks and "%" signs as a number; an empty or unreadable grade is -1.
@@ -120,96 +145,70 @@ double DurationMinutes(const QString& eventDuration) {
 }
 
 void SwapHomeworkRows(HomeworkRows& rows, int i) {
-    SwapAt(rows.HomeworkList, i);
-    SwapAt(rows.HomeworkListTime, i);
-    SwapAt(rows.HomeworkListForeColor, i);
-    SwapAt(rows.HomeworkListBackColor, i);
-    SwapAt(rows.HomeworkListClass, i);
+    SwapAt(i, rows.HomeworkList, rows.HomeworkListTime, rows.HomeworkListForeColor,
+           rows.HomeworkListBackColor, rows.HomeworkListClass);
 }
 
 void SwapStudyRows(ViewRows& rows, int i) {
-    SwapAt(rows.HomeworkList, i);
-    SwapAt(rows.StudyListTimeIndex, i);
-    SwapAt(rows.StudyListDateIndex, i);
-    SwapAt(rows.HomeworkListForeColor, i);
-    SwapAt(rows.HomeworkListBackColor, i);
-    SwapAt(rows.HomeworkListClass, i);
+    SwapAt(i, rows.HomeworkList, rows.StudyListTimeIndex, rows.StudyListDateIndex,
+           rows.HomeworkListForeColor, rows.HomeworkListBackColor, rows.HomeworkListClass);
 }
 
 void SwapTaskRows(TaskRows& rows, int i) {
-    SwapAt(rows.TaskList, i);
-    SwapAt(rows.TaskListForeColor, i);
-    SwapAt(rows.TaskListBackColor, i);
-    SwapAt(rows.TaskListTypeName, i);
+    SwapAt(i, rows.TaskList, rows.TaskListForeColor, rows.TaskListBackColor, rows.TaskListTypeName);
 }
 
 void SwapEventRows(EventRows& rows, int i) {
-    SwapAt(rows.EventList, i);
-    SwapAt(rows.EventListDate, i);
-    SwapAt(rows.EventListForeColor, i);
-    SwapAt(rows.EventListBackColor, i);
-    SwapAt(rows.EventListTypeName, i);
+    SwapAt(i, rows.EventList, rows.EventListDate, rows.EventListForeColor, rows.EventListBackColor,
+           rows.EventListTypeName);
 }
 
 void SwapEventBlocks(EventRows& rows, int i) {
-    SwapAt(rows.EventBlockLeft, i);
-    SwapAt(rows.EventBlockTop, i);
-    SwapAt(rows.EventBlockRight, i);
-    SwapAt(rows.EventBlockBottom, i);
-    SwapAt(rows.EventBlockOrder, i);
+    SwapAt(i, rows.EventBlockLeft, rows.EventBlockTop, rows.EventBlockRight, rows.EventBlockBottom,
+           rows.EventBlockOrder);
 }
 
 void SwapReminderRows(ReminderRows& rows, int i) {
-    SwapAt(rows.ReminderListIndex, i);
-    SwapAt(rows.ReminderListKind, i);
-    SwapAt(rows.ReminderListForeColor, i);
-    SwapAt(rows.ReminderListBackColor, i);
-    SwapAt(rows.ReminderListClass, i);
-    SwapAt(rows.ReminderListType, i);
-    SwapAt(rows.ReminderListDesc, i);
-    SwapAt(rows.ReminderListDays, i);
-    SwapAt(rows.ReminderListDate, i);
+    SwapAt(i, rows.ReminderListIndex, rows.ReminderListKind, rows.ReminderListForeColor,
+           rows.ReminderListBackColor, rows.ReminderListClass, rows.ReminderListType,
+           rows.ReminderListDesc, rows.ReminderListDays, rows.ReminderListDate);
 }
 
 void SortHomeworkList(const Store& s, HomeworkRows& rows, int column, int direction) {
-    const int n = int(rows.HomeworkList.size());
-    auto record = [&](int r) { return rows.HomeworkList.at(r); };
+    const QList<int>& records = rows.HomeworkList;
+    const int n = int(records.size());
     using C = Compare;
     Keys keys;
     switch (column) {
         case 1:
-            keys =
-                TextKeys(C::TextNoCase, n, [&](int r) { return s.AssignmentReminder[record(r)]; });
+            keys = RecordText(C::TextNoCase, records, s.AssignmentReminder);
             break;
         case 2:
-            keys = TextKeys(C::TextCode, n, [&](int r) { return s.AssignmentPriority[record(r)]; });
+            keys = RecordText(C::TextCode, records, s.AssignmentPriority);
             break;
         case 3:
-            keys =
-                TextKeys(C::TextNoCase, n, [&](int r) { return rows.HomeworkListClass.value(r); });
+            keys = ListText(rows.HomeworkListClass, n);
             break;
         case 4:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) { return s.AssignmentType[record(r)]; });
+            keys = RecordText(C::TextNoCase, records, s.AssignmentType);
             break;
         case 5:
             keys = TextKeys(C::TextNoCase, n, [&](int r) {
-                const QString desc = s.AssignmentDesc[record(r)];
+                const QString desc = s.AssignmentDesc[records.at(r)];
                 return desc.isEmpty() ? QStringLiteral("New Assignment") : desc;
             });
             break;
         case 6:
-            keys = NumberKeys(n, [&](int r) {
-                return double(HoursMinutesText(s.AssignmentTimeLeft[record(r)]));
-            });
+            keys = RecordMinutes(records, n, s.AssignmentTimeLeft);
             break;
         case 7:
-            keys = NumberKeys(n, [&](int r) { return DateKey(s.AssignmentDate[record(r)]); });
+            keys = RecordDate(records, n, s.AssignmentDate);
             break;
         case 8:
-            keys = TextKeys(C::TextCode, n, [&](int r) { return s.AssignmentDone[record(r)]; });
+            keys = RecordText(C::TextCode, records, s.AssignmentDone);
             break;
         case 9:
-            keys = NumberKeys(n, [&](int r) { return GradeKey(s.AssignmentGrade[record(r)]); });
+            keys = NumberKeys(n, [&](int r) { return GradeKey(s.AssignmentGrade[records.at(r)]); });
             break;
         default:
             return;
@@ -218,38 +217,31 @@ void SortHomeworkList(const Store& s, HomeworkRows& rows, int column, int direct
 }
 
 void SortStudyList(const Store& s, ViewRows& rows, int column, int direction) {
-    const int n = int(rows.HomeworkList.size());
-    auto record = [&](int r) { return rows.HomeworkList.at(r); };
+    const QList<int>& records = rows.HomeworkList;
+    const int n = int(records.size());
     using C = Compare;
     Keys keys;
     switch (column) {
         case 1:
-            keys =
-                TextKeys(C::TextNoCase, n, [&](int r) { return rows.HomeworkListClass.value(r); });
+            keys = ListText(rows.HomeworkListClass, n);
             break;
         case 2:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) { return s.AssignmentType[record(r)]; });
+            keys = RecordText(C::TextNoCase, records, s.AssignmentType);
             break;
         case 3:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) { return s.AssignmentDesc[record(r)]; });
+            keys = RecordText(C::TextNoCase, records, s.AssignmentDesc);
             break;
         case 4:
-            keys =
-                TextKeys(C::TextNoCase, n, [&](int r) { return s.AssignmentPriority[record(r)]; });
+            keys = RecordText(C::TextNoCase, records, s.AssignmentPriority);
             break;
         case 5:
-            keys = NumberKeys(n, [&](int r) {
-                return double(
-                    HoursMinutesText(s.StudySessionTime[rows.StudyListTimeIndex.value(r)]));
-            });
+            keys = RecordMinutes(rows.StudyListTimeIndex, n, s.StudySessionTime);
             break;
         case 6:
-            keys = NumberKeys(n, [&](int r) {
-                return DateKey(s.StudySessionDate[rows.StudyListDateIndex.value(r)]);
-            });
+            keys = RecordDate(rows.StudyListDateIndex, n, s.StudySessionDate);
             break;
         case 7:
-            keys = NumberKeys(n, [&](int r) { return DateKey(s.AssignmentDate[record(r)]); });
+            keys = RecordDate(records, n, s.AssignmentDate);
             break;
         default:
             return;
@@ -265,7 +257,7 @@ void SortTaskList(const Store& s, TaskRows& rows, int column, int direction) {
     Keys keys;
     switch (column) {
         case 1:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) { return s.TaskReminder[record(r)]; });
+            keys = RecordText(C::TextNoCase, rows.TaskList, s.TaskReminder);
             break;
         case 2:
             keys = TextKeys(C::TextNoCase, n, [&](int r) {
@@ -301,7 +293,7 @@ void SortTaskList(const Store& s, TaskRows& rows, int column, int direction) {
             });
             break;
         case 6:
-            keys = TextKeys(C::TextCode, n, [&](int r) { return s.TaskDone[record(r)]; });
+            keys = RecordText(C::TextCode, rows.TaskList, s.TaskDone);
             break;
         default:
             return;
@@ -333,7 +325,7 @@ void SortEventList(const Store& s, EventRows& rows, int column, int direction) {
     Keys keys;
     switch (column) {
         case 1:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) { return s.EventDesc[record(r)]; });
+            keys = RecordText(C::TextNoCase, rows.EventList, s.EventDesc);
             break;
         case 2:
             keys = TextKeys(C::TextNoCase, n, [&](int r) {
@@ -378,8 +370,7 @@ void SortReminderList(ReminderRows& rows, int column, int direction) {
     Keys keys;
     switch (column) {
         case 1:
-            keys =
-                TextKeys(C::TextNoCase, n, [&](int r) { return rows.ReminderListKind.value(r); });
+            keys = ListText(rows.ReminderListKind, n);
             break;
         case 2:
             keys = TextKeys(C::TextNoCase, n, [&](int r) {
@@ -390,12 +381,10 @@ void SortReminderList(ReminderRows& rows, int column, int direction) {
             });
             break;
         case 3:
-            keys =
-                TextKeys(C::TextNoCase, n, [&](int r) { return rows.ReminderListType.value(r); });
+            keys = ListText(rows.ReminderListType, n);
             break;
         case 4:
-            keys =
-                TextKeys(C::TextNoCase, n, [&](int r) { return rows.ReminderListDesc.value(r); });
+            keys = ListText(rows.ReminderListDesc, n);
             break;
         case 5:
             keys = NumberKeys(n, [&](int r) { return double(rows.ReminderListDays.value(r)); });
