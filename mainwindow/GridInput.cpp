@@ -255,17 +255,17 @@ void frmMain::LoadPopupItems(const grid::PopupItems& items) {
         item->deleteLater();
     }
     popupItems_.clear();
-    for (const grid::PopupItem& spec : items) {
-        const bool separator = spec.caption == QLatin1String("-");
+    for (const grid::PopupItem& entry : items) {
+        const bool separator = entry.caption == QLatin1String("-");
         // Record texts go in as they are: an "&" is shown, not taken as a shortcut mark.
         QAction* item =
             separator ? menu->addSeparator()
                       : menu->addAction(
-                            QString(spec.caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+                            QString(entry.caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
         const int index = int(popupItems_.size()) + 1;
         item->setObjectName(QStringLiteral("mnuPopupItems"));
         item->setProperty("index", index);
-        if (!separator) item->setProperty("Tag", spec.tag);
+        if (!separator) item->setProperty("Tag", entry.tag);
         item->setVisible(true);
         connect(item, &QAction::triggered, this, [this, index] {
             RunHandler(QStringLiteral("mnuPopupItems_Click"),

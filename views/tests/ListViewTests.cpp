@@ -29,12 +29,12 @@ struct HomeworkHost : TestViewHost {
     HomeworkHost() {
         store.CurrentTermName = "Spring";
         for (int c = 0; c < 4; ++c) {
-            ClassSpec spec;
-            spec.id = QString::number(c + 1);
-            spec.name = QStringList({"Biology", "Chemistry", "Drama", "English"})[c];
-            spec.foreColor = "0";
-            spec.backColor = QString::number(kBacks[c]);
-            AddClass(store, spec);
+            ClassSpec cls;
+            cls.id = QString::number(c + 1);
+            cls.name = QStringList({"Biology", "Chemistry", "Drama", "English"})[c];
+            cls.foreColor = "0";
+            cls.backColor = QString::number(kBacks[c]);
+            AddClass(store, cls);
         }
         port.range = "Day";
     }
