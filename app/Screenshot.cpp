@@ -1,8 +1,11 @@
-// Builds the main window on the U3 drive that the environment names, runs its load, shows
-// it and saves pictures of the splash window, the main window in each visible mode, its
-// status bar, its four menus and the notification-area icon's menu as PNG files into the
-// folder given as the argument (build/screenshots when none is given). Messages are written
-// to standard error instead of being shown, so nothing waits.
+// Builds the main window on the U3 drive that the environment names, after writing a small
+// sample data set there (a term with three classes and their assignments, tasks, and
+// events around today, one recurring and two overlapping), runs its load, shows it and
+// saves pictures of the splash window, the main window in each visible mode (and the
+// hidden Today's Reminders mode), its status bar, its four menus, the notification-area
+// icon's menu and a grid popup as PNG files into the folder given as the argument
+// (build/screenshots when none is given). Messages are written to standard error instead
+// of being shown, so nothing waits.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +14,13 @@
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
+#include "platform/Clock.h"
 #include "platform/Gui.h"
+#include "platform/U3Env.h"
+#include "store/DataFiles.h"
+#include "store/DataFolders.h"
 #include "store/Store.h"
+#include "store/StoredDates.h"
 
 namespace {
 
@@ -27,6 +35,133 @@ bool Save(QWidget* w, const QString& path) {
     const bool ok = w->grab().save(path);
     std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
     return ok;
+}
+
+// Appends an empty record of the kind and fills the named fields.
+void AddRecord(Store& s, Kind kind,
+               std::initializer_list<std::pair<StoreColumn*, QString>> fields) {
+    for (StoreColumn* c : s.columns(kind))
+        c->append(QString());
+    const int p = s.count(kind);
+    for (const auto& [column, value] : fields)
+        column->replace(p, value);
+}
+
+QString Day(int days) {
+    return FormatStoredDate(platform::Today().addDays(days));
+}
+
+// The sample data set, saved into the drive's data folder for the load to read.
+bool WriteSampleData() {
+    Store s;
+    if (!SetupDataFolders(s, platform::U3())) return false;
+    AddRecord(s, Kind::Term,
+              {{&s.TermID, "1"},
+               {&s.TermName, "Spring Term"},
+               {&s.TermStart, Day(-40)},
+               {&s.TermEnd, Day(60)}});
+    const char* classes[][4] = {{"1", "Biology", "0", "13434828"},    // light green
+                                {"2", "Chemistry", "0", "16764057"},  // light blue
+                                {"3", "English Literature", "16777215", "8388736"}};
+    for (const auto& c : classes)
+        AddRecord(s, Kind::Class,
+                  {{&s.ClassID, c[0]},
+                   {&s.ClassTerm, "1"},
+                   {&s.ClassName, c[1]},
+                   {&s.ClassForeColor, c[2]},
+                   {&s.ClassBackColor, c[3]},
+                   {&s.ClassCredits, "3"}});
+    s.NextTermID = 2;
+    SaveTermsAndClasses(s);
+
+    s.CurrentTermID = 1;
+    struct Homework {
+        const char *cls, *desc, *type, *time, *done, *priority, *reminder, *grade;
+        int due;
+    };
+    const Homework homework[] = {
+        {"1", "Cell structure worksheet", "Assignment", "00 : 45", "False", "True", "True", "", 0},
+        {"2", "Titration lab report", "Report", "02 : 00", "False", "False", "False", "", 0},
+        {"3", "Read chapters 4 and 5 of the novel", "Reading", "01 : 30", "True", "False", "False",
+         "92%", 0},
+        {"1", "", "Quiz", "00 : 30", "False", "False", "True", "", 1},
+        {"2", "Periodic table test", "Test", "03 : 00", "False", "True", "False", "", 3},
+        {"3", "Essay outline", "Project", "01 : 00", "True", "False", "False", "85%", -2},
+    };
+    int id = 1;
+    for (const Homework& h : homework)
+        AddRecord(s, Kind::Assignment,
+                  {{&s.AssignmentID, QString::number(id++)},
+                   {&s.AssignmentClass, h.cls},
+                   {&s.AssignmentDate, Day(h.due)},
+                   {&s.AssignmentDesc, h.desc},
+                   {&s.AssignmentType, h.type},
+                   {&s.AssignmentPriority, h.priority},
+                   {&s.AssignmentEstTime, h.time},
+                   {&s.AssignmentTimeLeft, h.time},
+                   {&s.AssignmentDone, h.done},
+                   {&s.AssignmentGrade, h.grade},
+                   {&s.AssignmentReminder, h.reminder},
+                   {&s.AssignmentPercentComplete, "0"}});
+    s.NextAssignmentID = id;
+    SaveAssignments(s);
+
+    struct Task {
+        const char *desc, *type, *priority, *dated, *done, *reminder;
+        int day;
+    };
+    const Task tasks[] = {
+        {"Buy lab goggles", "School", "High", "True", "False", "True", 0},
+        {"Call the library", "Personal", "None", "True", "True", "False", 0},
+        {"Plan the weekend trip", "Recreation", "Low", "False", "False", "False", 0},
+        {"Return the borrowed calculator", "Friends", "Medium", "True", "False", "False", 2},
+    };
+    id = 1;
+    for (const Task& t : tasks)
+        AddRecord(s, Kind::Task,
+                  {{&s.TaskID, QString::number(id++)},
+                   {&s.TaskDate, Day(t.day)},
+                   {&s.TaskDesc, t.desc},
+                   {&s.TaskDateExists, t.dated},
+                   {&s.TaskType, t.type},
+                   {&s.TaskPriority, t.priority},
+                   {&s.TaskDone, t.done},
+                   {&s.TaskReminder, t.reminder},
+                   {&s.TaskPercentComplete, "0"}});
+    s.NextTaskID = id;
+    SaveTasks(s);
+
+    struct Event {
+        const char *desc, *type, *time, *duration, *recurrence, *reminder;
+        int day;
+    };
+    const Event events[] = {
+        {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", 0},
+        {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", 0},
+        {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "False", -10},
+        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", 1},
+        {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", 0},
+    };
+    id = 1;
+    for (const Event& e : events)
+        AddRecord(s, Kind::Event,
+                  {{&s.EventID, QString::number(id++)},
+                   {&s.EventDate, Day(e.day)},
+                   {&s.EventTime, e.time},
+                   {&s.EventDuration, e.duration},
+                   {&s.EventDesc, e.desc},
+                   {&s.EventType, e.type},
+                   {&s.EventRecurrence, e.recurrence},
+                   {&s.EventRepeatDaily, "TTTTTTT"},
+                   {&s.EventSameDate, "True"},
+                   {&s.EventRepeatNumber, "First"},
+                   {&s.EventRepeatDay, "Day"},
+                   {&s.EventEnd, "False"},
+                   {&s.EventParentID, "0"},
+                   {&s.EventReminder, e.reminder}});
+    s.NextEventID = id;
+    SaveEvents(s);
+    return s.TermsSaved && s.ClassesSaved && s.AssignmentsSaved && s.TasksSaved && s.EventsSaved;
 }
 
 }  // namespace
@@ -47,6 +182,10 @@ int main(int argc, char** argv) {
         ok &= Save(&splash, out + QStringLiteral("/splash.png"));
     }
 
+    if (!WriteSampleData()) {
+        std::fprintf(stderr, "could not write the sample data\n");
+        return 1;
+    }
     Store store;
     frmMain window(store);
     if (window.Form_Load() != frmMain::LoadResult::Loaded) return 1;
@@ -78,11 +217,21 @@ int main(int argc, char** argv) {
         void (frmMain::*set)();
     } modes[] = {{"main-homework", &frmMain::SetHomeworkMode},
                  {"main-tasks", &frmMain::SetTaskMode},
-                 {"main-events", &frmMain::SetEventMode}};
+                 {"main-events", &frmMain::SetEventMode},
+                 {"main-reminders", &frmMain::SetRemindersMode}};
     for (const auto& m : modes) {
         (window.*m.set)();
         Settle(200);
         ok &= Save(&window, out + QStringLiteral("/%1.png").arg(QLatin1String(m.file)));
     }
+
+    // The month view's homework popup for today, as a click on its icon opens it.
+    window.SetCalendarMode();
+    window.BuildCalendarHomeworkPopup();
+    QMenu* popup = window.SubMenu(QStringLiteral("mnuPopup"));
+    popup->popup(window.mapToGlobal(QPoint(400, 300)));
+    Settle(200);
+    ok &= Save(popup, out + QStringLiteral("/menu-calendar-homework.png"));
+    popup->hide();
     return ok ? 0 : 1;
 }

@@ -68,9 +68,9 @@ QColor ColourOf(long long value) {
 
 // The controls whose Click handler another part of the program specifies.
 bool HasClickHandler(const QString& name) {
-    static const QStringList names = {"LabelBarWeb",   "PictureBarWeb", "picHelp",
-                                      "LabelCalDate",  "LabelCalDay",   "LabelToday",
-                                      "LabelTomorrow", "picColHeader"};
+    static const QStringList names = {"LabelBarWeb",  "PictureBarWeb", "picHelp",
+                                      "LabelCalDate", "LabelCalDay",   "LabelToday",
+                                      "LabelTomorrow"};
     return names.contains(name);
 }
 
@@ -93,6 +93,7 @@ frmMain::frmMain(Store& s, QWidget* parent) : QMainWindow(parent), store(s) {
     });
     ConnectListFilters();
     ConnectCalendarPanel();
+    ConnectGrid();
 }
 
 frmMain::~frmMain() {
@@ -314,6 +315,11 @@ void frmMain::OnControlClicked(QWidget* control) {
     const int index =
         control->property("index").isValid() ? control->property("index").toInt() : -1;
     if (ModeCommand(name) || CalendarPanelClick(name, index)) return;
+    if (name == QLatin1String("picColHeader")) {
+        RunHandler(QStringLiteral("picColHeader_Click"),
+                   [this, index] { picColHeader_Click(index); });
+        return;
+    }
     if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
         RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
             Pending.Handler(name + QStringLiteral("_Click"), index);
@@ -321,10 +327,7 @@ void frmMain::OnControlClicked(QWidget* control) {
 }
 
 void frmMain::OnArrowMouse(QWidget* control, bool down) {
-    if (CalendarArrowMouse(control->objectName(), down)) return;
-    if (control->objectName() != QLatin1String("picGrid")) return;
-    Pending.Handler(control->objectName() +
-                    (down ? QStringLiteral("_MouseDown") : QStringLiteral("_MouseUp")));
+    CalendarArrowMouse(control->objectName(), down);
 }
 
 bool frmMain::Form_LinkExecute(const QString& /*command*/) {

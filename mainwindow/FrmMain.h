@@ -12,10 +12,14 @@
 
 #include "calendar/MonthModel.h"
 #include "calendar/StashPictures.h"
+#include "grid/GridState.h"
+#include "grid/HitTest.h"
+#include "grid/PopupMenus.h"
 #include "mainwindow/Pending.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
 #include "schedule/ViewRows.h"
+#include "views/ViewHost.h"
 
 class QAction;
 class QMenu;
@@ -33,7 +37,7 @@ struct TermLabels {
 };
 TermLabels TermLabelTexts(const Store& store, const QDate& today);
 
-class frmMain : public QMainWindow, public MainViewPort {
+class frmMain : public QMainWindow, public MainViewPort, public GridState, public views::ViewHost {
     Q_OBJECT
 public:
     explicit frmMain(Store& store, QWidget* parent = nullptr);
@@ -68,13 +72,6 @@ public:
     QString AutoStart;
     QString ActiveTerm;
     int CurrentTip = 0;
-    int RowHeight = 0;
-    int EventRowHeight = 0;
-    int GridMargin = 0;
-    int TopRow = 0;
-    int SortColumn = 0;
-    int SortDirection = 0;
-    int ClickedRow = 0;
     int CellWidth = 0;  // the calendar's day cells, in twips
     int CellHeight = 0;
     int RepeatInterval = 0;
@@ -181,6 +178,7 @@ public:
     void TimerStatusBar_Timer();
     void TrayIconActivated(int reason);  // a QSystemTrayIcon::ActivationReason
     void BuildTrayPopup();
+    // Runs the command of popup item `index` by its tag.
     void mnuPopupItems_Click(int index);
     // The popup menu's items loaded after item 0, in menu order.
     const QList<QAction*>& PopupItems() const { return popupItems_; }
@@ -209,7 +207,6 @@ public:
     QString AlertDueText;
     QString AlertAmountText;
     QString AlertWhenText;
-    int TimeColumnWidth = 0;  // twips; set by the Events grid layout
 
     // The window as the schedule computations see it.
     bool modeChecked(Mode mode) const override;
@@ -223,6 +220,73 @@ public:
     int timeColumnWidth() const override { return TimeColumnWidth; }
     void setAlertButtonVisible(int index, bool visible) override;
     void setAlertTexts(const QString& due, const QString& amount, const QString& when) override;
+
+    // ---- The grid (Grid.cpp): its frames and views by mode, each recorded in CallLog ----
+    void LayoutHomeworkGrid();
+    void LayoutTasksGrid();
+    void LayoutEventsDayGrid();
+    void LayoutStudySessionsGrid();
+    void LayoutRemindersGrid();
+    void LayoutEventsListGrid();  // the frame of the Events list view, which no mode shows
+    void DrawCalendarMonth();
+    void ShowCalendarHeading();
+    void ShowHomeworkList();
+    void ShowTaskList();
+    void ShowDaySchedule();
+    void ShowStudyList();
+    void ShowReminderList();
+    void ShowEventList();  // the Events list view, which no mode shows
+
+    // The month view's cell geometry and icon corners, as it last drew them.
+    grid::MonthGeometry MonthView;
+
+    // ---- Grid input (GridInput.cpp): scrolling, header sorting, clicks and the context
+    // popups ----
+    // The start time NewEvent gives a new event; a click on empty schedule sets it.
+    QString NewEventTime = QStringLiteral("9:00 AM");
+    // The redraw at the scroll position: TopRow follows the scroll bar, then the current
+    // mode's frame and view run again (not in Calendar mode, whose month view has no rows).
+    void ScrollCurrentList();
+    // Back to the first row after a header click: through the scroll bar, or at once.
+    void ResortCurrentList();
+    void picColHeader_Click(int index);
+    // A press and a release of a mouse button in picGrid at (X, Y) twips; Button 1 left,
+    // 2 right, 4 middle. The release acts when it hits what the press hit.
+    void picGrid_MouseDown(int Button, int Shift, double X, double Y);
+    void picGrid_MouseUp(int Button, int Shift, double X, double Y);
+    void HighlightRowNumber(int row, bool highlight);
+    // The popup builders: each replaces the items of mnuPopup.
+    void BuildCalendarDayPopup();
+    void BuildCalendarHomeworkPopup();
+    void BuildCalendarTasksPopup();
+    void BuildCalendarEventsPopup();
+    void BuildHomeworkViewPopup();
+    void BuildTasksViewPopup();
+    void BuildEventsViewPopup();
+    // Shows mnuPopup at the pointer and returns once it has closed (and its chosen item's
+    // command has run). Tests replace it.
+    std::function<void(QMenu* popup)> ShowPopupMenu;
+
+    // The main window's grid as the grid code and the views reach it.
+    GridState& gridState() override { return *this; }
+    QWidget* gridSurface() override;
+    QImage& gridCanvas() override;
+    void clearGrid() override;
+    int headerCount() const override { return 10; }
+    QWidget* columnHeader(int index) override;
+    void setHeaderPicture(int index, const QPixmap& picture) override;
+    QScrollBar* gridScroll() override;
+    QPixmap stashPicture(const QString& name) const override { return stash_.Picture(name); }
+    QWidget* windowControl(const QString& name) override { return Control(name); }
+    QSize clientSize() const override;
+    void placeStatusBar() override { PlaceStatusBar(); }
+    const Store& viewStore() const override { return store; }
+    MainViewPort& viewPort() override { return *this; }
+    ViewRows& viewRows() override { return Rows; }
+    const MonthModel& monthModel() const override { return Month; }
+    grid::MonthGeometry& monthGeometry() override { return MonthView; }
+    void setLabelTop(const QString& caption) override;
+    void setLabelInfoTitle(const QString& caption) override;
 
     // Mode switches: each runs a complete switch, also into the current mode.
     void SetCalendarMode();
@@ -297,6 +361,13 @@ private:
     void SwitchMode(const ModeSwitch& mode);
     void ConnectListFilters();
     void ConnectCalendarPanel();
+    void ConnectGrid();
+    // Replaces the popup menu's items (item 0 stays, hidden) with the given ones.
+    void LoadPopupItems(const grid::PopupItems& items);
+    void ShowPopup();
+    void FocusGrid();
+    // The current mode's frame and view, by the scroll redraw's choice of mode.
+    void RedrawCurrentList();
     void ReleaseHeldArrow();
     // The handlers of the mode entries and mode bar, of the calendar panel's clicks and of
     // its arrows; each returns false for a control that is not its own.

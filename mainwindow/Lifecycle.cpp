@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "grid/Scrolling.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/Tray.h"
 #include "platform/MouseWheel.h"
@@ -39,10 +40,10 @@ void frmMain::Form_Activate() {
     RunHandler(QStringLiteral("Form_Activate"), [this, i] {
         if (PendingGotoKind == QLatin1String("Task")) {
             if (!IsChecked(QStringLiteral("MenuTasks"))) SetTaskMode();
-            Pending.Handler(QStringLiteral("EditTask"), i);
+            Pending.EditTask(i);
         } else if (PendingGotoKind == QLatin1String("Homework")) {
             if (!IsChecked(QStringLiteral("MenuHomework"))) SetHomeworkMode();
-            Pending.Handler(QStringLiteral("EditAssignment"), i);
+            Pending.EditAssignment(i);
         } else if (PendingGotoKind == QLatin1String("Event")) {
             // The day of the event, or of the series' current occurrence.
             const QString day = store.EventRecurrence.value(i) == QLatin1String("None")
@@ -52,7 +53,7 @@ void frmMain::Form_Activate() {
             if (date.isValid()) Month.SelectedDate = Month.ShownDate = date;
             // Switched even from Events mode, so the refresh shows that day.
             SetEventMode();
-            Pending.Handler(QStringLiteral("EditEvent"), i);
+            Pending.EditEvent(i);
         }
     });
 }
@@ -63,11 +64,11 @@ void frmMain::Form_Deactivate() {
 }
 
 void frmMain::MouseWheel(int /*MouseKeys*/, int Rotation, int /*Xpos*/, int /*Ypos*/) {
-    auto* scroll = static_cast<QScrollBar*>(Control(QStringLiteral("VSGridScroll")));
-    if (!scroll->isEnabled()) return;
-    const int step = 3 * scroll->singleStep();
-    // setValue keeps the value within the scroll bar's range.
-    scroll->setValue(Rotation > 0 ? scroll->value() - step : scroll->value() + step);
+    // A failure of the redraw it starts is ignored: the wheel turns on.
+    try {
+        grid::WheelScroll(gridScroll(), Rotation, true);
+    } catch (...) {
+    }
 }
 
 // ---- Size and state ----

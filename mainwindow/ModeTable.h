@@ -9,15 +9,14 @@
 #include "schedule/MainViewPort.h"
 
 class frmMain;
-class PendingCalls;
 
 struct ModeEntry {
     Mode mode;
     const char* entry;  // the mode's menu entry, such as "MenuHomework"
     const char* bar;    // the mode bar's name of the mode ("PictureBar" + bar); null for none
     void (frmMain::*switchMode)();
-    void (PendingCalls::*layout)();
-    void (PendingCalls::*view)();
+    void (frmMain::*layout)();
+    void (frmMain::*view)();
 };
 
 // The modes in the order the current mode is tested: Homework, Calendar, Study Sessions,

@@ -17,18 +17,18 @@
 const std::array<ModeEntry, 6>& ModeEntries() {
     static const std::array<ModeEntry, 6> modes = {{
         {Mode::Homework, "MenuHomework", "Homework", &frmMain::SetHomeworkMode,
-         &PendingCalls::LayoutHomeworkGrid, &PendingCalls::ShowHomeworkList},
+         &frmMain::LayoutHomeworkGrid, &frmMain::ShowHomeworkList},
         {Mode::Calendar, "MenuCalendar", "Calendar", &frmMain::SetCalendarMode,
-         &PendingCalls::DrawCalendarMonth, &PendingCalls::ShowCalendarHeading},
+         &frmMain::DrawCalendarMonth, &frmMain::ShowCalendarHeading},
         {Mode::StudySessions, "MenuStudySessions", "StudySessions", &frmMain::SetStudySessionMode,
-         &PendingCalls::LayoutStudySessionsGrid, &PendingCalls::ShowStudyList},
-        {Mode::Tasks, "MenuTasks", "Tasks", &frmMain::SetTaskMode, &PendingCalls::LayoutTasksGrid,
-         &PendingCalls::ShowTaskList},
+         &frmMain::LayoutStudySessionsGrid, &frmMain::ShowStudyList},
+        {Mode::Tasks, "MenuTasks", "Tasks", &frmMain::SetTaskMode, &frmMain::LayoutTasksGrid,
+         &frmMain::ShowTaskList},
         {Mode::Events, "MenuEvents", "Events", &frmMain::SetEventMode,
-         &PendingCalls::LayoutEventsDayGrid, &PendingCalls::ShowDaySchedule},
+         &frmMain::LayoutEventsDayGrid, &frmMain::ShowDaySchedule},
         // The Reminders picture of the mode bar opens the reminders window instead.
         {Mode::Reminders, "MenuReminders", nullptr, &frmMain::SetRemindersMode,
-         &PendingCalls::LayoutRemindersGrid, &PendingCalls::ShowReminderList},
+         &frmMain::LayoutRemindersGrid, &frmMain::ShowReminderList},
     }};
     return modes;
 }

@@ -9,11 +9,6 @@ void PendingCalls::Record(const QString& call) {
     w_.Record(call);
 }
 
-void PendingCalls::Layout(const QString& call) {
-    Record(call);
-    w_.PlaceStatusBar();
-}
-
 void PendingCalls::TimerTip_Timer() {
     if (QTimer* timer = w_.Timer(QStringLiteral("TimerTip"))) timer->stop();
     Record(QStringLiteral("TimerTip_Timer"));

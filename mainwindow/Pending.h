@@ -1,6 +1,6 @@
 #pragma once
-// The main window's calls into the parts of the program that are not built yet: the grid
-// layouts, the mode views, the long-lived windows (editors, colours window, reminders
+// The main window's calls into the parts of the program that are not built yet: the
+// long-lived windows (editors, colours window, reminders
 // window) and the handlers of its controls, menus and timers that belong to other parts.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
@@ -14,23 +14,6 @@ class PendingCalls {
 public:
     explicit PendingCalls(frmMain& window) : w_(window) {}
 
-    // List grid: the layout step of each mode. Each ends, as the real ones do, by placing
-    // and drawing the status bar.
-    void LayoutHomeworkGrid() { Layout(QStringLiteral("LayoutHomeworkGrid")); }
-    void LayoutTasksGrid() { Layout(QStringLiteral("LayoutTasksGrid")); }
-    void LayoutEventsDayGrid() { Layout(QStringLiteral("LayoutEventsDayGrid")); }
-    void LayoutStudySessionsGrid() { Layout(QStringLiteral("LayoutStudySessionsGrid")); }
-    void LayoutRemindersGrid() { Layout(QStringLiteral("LayoutRemindersGrid")); }
-
-    // Mode views: Calendar mode's layout and the view step of every mode.
-    void DrawCalendarMonth() { Layout(QStringLiteral("DrawCalendarMonth")); }
-    void ShowCalendarHeading() { Record(QStringLiteral("ShowCalendarHeading")); }
-    void ShowHomeworkList() { Record(QStringLiteral("ShowHomeworkList")); }
-    void ShowTaskList() { Record(QStringLiteral("ShowTaskList")); }
-    void ShowDaySchedule() { Record(QStringLiteral("ShowDaySchedule")); }
-    void ShowStudyList() { Record(QStringLiteral("ShowStudyList")); }
-    void ShowReminderList() { Record(QStringLiteral("ShowReminderList")); }
-
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
     // unload), and the reminders window's 40-second check switched on at its end.
     void LoadWindow(const QString& name) { Record(QStringLiteral("Load ") + name); }
@@ -42,6 +25,18 @@ public:
     // "Reminders", the mode bar's Reminders picture and caption, and the notification-area
     // icon's "Show Popup Reminders..." all open it.
     void ShowRemindersWindow() { Record(QStringLiteral("ShowRemindersWindow")); }
+
+    // The record commands and windows a grid click or a popup item opens: the editors of
+    // assignments, tasks and events (each with the record's position from 1 among its
+    // kind), the colours-and-names window and the grade point average window.
+    void NewAssignment() { Record(QStringLiteral("NewAssignment")); }
+    void EditAssignment(int index) { Handler(QStringLiteral("EditAssignment"), index); }
+    void NewTask() { Record(QStringLiteral("NewTask")); }
+    void EditTask(int index) { Handler(QStringLiteral("EditTask"), index); }
+    void NewEvent() { Record(QStringLiteral("NewEvent")); }
+    void EditEvent(int index) { Handler(QStringLiteral("EditEvent"), index); }
+    void EditColorsAndNames() { Record(QStringLiteral("EditColorsAndNames")); }
+    void ShowGPAWindow() { Record(QStringLiteral("ShowGPAWindow")); }
 
     // The start-option shortcut of the hidden start-mode entries.
     void CopyStartupShortcut() { Record(QStringLiteral("CopyStartupShortcut")); }
@@ -55,6 +50,5 @@ public:
 
 private:
     void Record(const QString& call);
-    void Layout(const QString& call);
     frmMain& w_;
 };

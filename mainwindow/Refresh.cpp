@@ -80,9 +80,9 @@ void frmMain::RefreshMainView() {
 
     for (const QString& step : steps) {
         if (step == QLatin1String("layout")) {
-            (Pending.*mode->layout)();
+            (this->*mode->layout)();
         } else if (step == QLatin1String("view")) {
-            (Pending.*mode->view)();
+            (this->*mode->view)();
         } else if (step == QLatin1String("rebuild")) {
             BuildCalendarMonth();
         } else if (step == QLatin1String("restore")) {

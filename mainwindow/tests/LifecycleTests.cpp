@@ -336,8 +336,10 @@ TEST_F(Lifecycle, GoToRequestsOpenTheItemInItsMode) {
 TEST_F(Lifecycle, WheelScrollsTheGridThreeStepsPerNotchWhileTheWindowIsActive) {
     auto w = Load(store);
     auto* scroll = static_cast<QScrollBar*>(w->Control("VSGridScroll"));
+    // As a long list leaves the bar (the month view the load ends in disables it).
     scroll->setRange(1, 20);
     scroll->setValue(10);
+    scroll->setEnabled(true);
     QWidget* grid = w->Control("picGrid");
 
     Activate(w.get());

@@ -110,6 +110,9 @@ Expected Calls(const QString& reason, const QString& steps, int column) {
             e.calls << "UpdateAlertButtons";
         } else if (step == "study") {
             e.calls << QStringLiteral("CalcStudyTimeToday(%1)").arg(Day(e.selected));
+        } else if (step == "scroll") {
+            // Row 11 at the top: the scroll bar's change redraws the schedule there.
+            e.calls << kLayouts[column] << kViews[column];
         }
     }
     return e;
@@ -126,6 +129,8 @@ protected:
         w.InitListSelections();
     }
 
+    QScrollBar* scroll() { return static_cast<QScrollBar*>(w.Control("VSGridScroll")); }
+
     void Check(std::initializer_list<const char*> entries) {
         for (const char* entry : kModeEntries)
             w.SetChecked(entry, false);
@@ -140,6 +145,8 @@ protected:
         w.Month.ShownMonth = 4;
         w.Month.SelectedDate = kMoved;
         w.RefreshReason = reason;
+        // Every run starts at the top of its list; the redraw this may cause is not logged.
+        scroll()->setValue(1);
         w.CallLog.clear();
         w.RefreshMainView();
         EXPECT_EQ(w.RefreshReason, "None") << reason;
@@ -180,18 +187,33 @@ TEST_F(Refresh, TheFirstCheckedModeEntryDecidesAndNoneRunsNothing) {
 }
 
 TEST_F(Refresh, SwitchingToEventsOpensTheScheduleAtRowElevenWhenItCan) {
+    // The schedule's 47 rows against the slots that fit: with tall slots the switch scrolls
+    // to row 11, with shorter ones only to the last position, and when the whole day fits
+    // not at all.
     auto* scroll = static_cast<QScrollBar*>(w.Control("VSGridScroll"));
     Check({"MenuEvents"});
-    for (const auto& [max, value] : {std::pair{8, 8}, std::pair{30, 11}, std::pair{11, 11}}) {
-        scroll->setRange(1, max);
+    QList<int> seen;
+    for (int slotHeight : {24, 8, 6}) {
+        w.EventRowHeight = slotHeight;
         scroll->setValue(1);
         Run("Mode Change");
-        EXPECT_EQ(scroll->value(), value) << max;
+        const int last = 47 - w.VisibleRows + 1;
+        const int expected = last <= 1 ? 1 : std::min(11, last);
+        EXPECT_EQ(scroll->value(), expected) << slotHeight;
+        EXPECT_EQ(w.TopRow, expected) << slotHeight;
+        seen << expected;
     }
-    // Other reasons leave the scroll bar alone.
+    EXPECT_EQ(seen[0], 11);
+    EXPECT_GT(seen[1], 1);
+    EXPECT_LT(seen[1], 11);
+    EXPECT_EQ(seen[2], 1);
+    // Other reasons leave the scroll position alone.
+    w.EventRowHeight = 24;
+    Run("Mode Change");
     scroll->setValue(3);
-    Run("NewRecord");
+    w.RefreshFor("NewRecord");
     EXPECT_EQ(scroll->value(), 3);
+    EXPECT_EQ(w.TopRow, 3);
 }
 
 TEST_F(Refresh, AFailedStepLeavesTheReasonNoneAndTheHandlerReportsItOnce) {

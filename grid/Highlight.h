@@ -1,0 +1,16 @@
+#pragma once
+// The "#" cell of a visible row drawn dark (white number on black) to mark the row being
+// opened or selected, or light again.
+class GridHost;
+
+namespace grid {
+
+// The main window: redraws only the "#" cell of visible row `row`; nothing for a row
+// outside 1 to ListRowCount.
+void HighlightRowNumber(GridHost& host, int row, bool highlight);
+
+// The colours and reminders windows: redraws the "#" cell of every row, `row` dark and the
+// others light, and makes its list position the selected row.
+void HighlightGridRow(GridHost& host, int row);
+
+}  // namespace grid

@@ -1,0 +1,126 @@
+// The main window's grid: its controls as the grid code reaches them, and the frame and
+// view of each mode, each recorded in CallLog before it runs.
+#include <QLayout>
+#include <QScrollBar>
+
+#include <QLabel>
+
+#include "grid/Frames.h"
+#include "mainwindow/Controls.h"
+#include "mainwindow/FrmMain.h"
+#include "views/ListViews.h"
+#include "views/ScheduleViews.h"
+
+// ---- The grid's controls ----
+
+QWidget* frmMain::gridSurface() {
+    return Control(QStringLiteral("picGrid"));
+}
+
+QImage& frmMain::gridCanvas() {
+    return static_cast<DrawSurface*>(gridSurface())->canvas();
+}
+
+void frmMain::clearGrid() {
+    static_cast<DrawSurface*>(gridSurface())->clear();
+}
+
+QWidget* frmMain::columnHeader(int index) {
+    return Control(QStringLiteral("picColHeader"), index);
+}
+
+void frmMain::setHeaderPicture(int index, const QPixmap& picture) {
+    static_cast<PictureBox*>(columnHeader(index))->setPicture(picture);
+}
+
+QScrollBar* frmMain::gridScroll() {
+    return static_cast<QScrollBar*>(Control(QStringLiteral("VSGridScroll")));
+}
+
+QSize frmMain::clientSize() const {
+    // Before the window is first shown its layout has not sized the client area yet.
+    if (layout()) layout()->activate();
+    return client_->size();
+}
+
+// ---- Frames ----
+
+void frmMain::LayoutHomeworkGrid() {
+    Record(QStringLiteral("LayoutHomeworkGrid"));
+    grid::LayoutHomeworkGrid(*this);
+}
+
+void frmMain::LayoutTasksGrid() {
+    Record(QStringLiteral("LayoutTasksGrid"));
+    grid::LayoutTasksGrid(*this);
+}
+
+void frmMain::LayoutEventsDayGrid() {
+    Record(QStringLiteral("LayoutEventsDayGrid"));
+    grid::LayoutEventsDayGrid(*this);
+}
+
+void frmMain::LayoutStudySessionsGrid() {
+    Record(QStringLiteral("LayoutStudySessionsGrid"));
+    grid::LayoutStudySessionsGrid(*this);
+}
+
+void frmMain::LayoutRemindersGrid() {
+    Record(QStringLiteral("LayoutRemindersGrid"));
+    grid::LayoutRemindersGrid(*this);
+}
+
+void frmMain::LayoutEventsListGrid() {
+    Record(QStringLiteral("LayoutEventsListGrid"));
+    grid::LayoutEventsListGrid(*this);
+}
+
+// ---- Views ----
+
+void frmMain::setLabelTop(const QString& caption) {
+    static_cast<QLabel*>(Control(QStringLiteral("LabelTop")))->setText(caption);
+}
+
+void frmMain::setLabelInfoTitle(const QString& caption) {
+    static_cast<QLabel*>(Control(QStringLiteral("LabelInfoTitle")))->setText(caption);
+}
+
+void frmMain::DrawCalendarMonth() {
+    Record(QStringLiteral("DrawCalendarMonth"));
+    views::DrawCalendarMonth(*this);
+}
+
+void frmMain::ShowCalendarHeading() {
+    Record(QStringLiteral("ShowCalendarHeading"));
+    views::ShowCalendarHeading(*this);
+}
+
+void frmMain::ShowHomeworkList() {
+    Record(QStringLiteral("ShowHomeworkList"));
+    views::ShowHomeworkList(*this);
+}
+
+void frmMain::ShowTaskList() {
+    Record(QStringLiteral("ShowTaskList"));
+    views::ShowTaskList(*this);
+}
+
+void frmMain::ShowDaySchedule() {
+    Record(QStringLiteral("ShowDaySchedule"));
+    views::ShowDaySchedule(*this);
+}
+
+void frmMain::ShowStudyList() {
+    Record(QStringLiteral("ShowStudyList"));
+    views::ShowStudyList(*this);
+}
+
+void frmMain::ShowReminderList() {
+    Record(QStringLiteral("ShowReminderList"));
+    views::ShowReminderList(*this);
+}
+
+void frmMain::ShowEventList() {
+    Record(QStringLiteral("ShowEventList"));
+    views::ShowEventList(*this);
+}

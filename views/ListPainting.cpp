@@ -1,0 +1,104 @@
+#include "views/ListPainting.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "grid/Canvas.h"
+#include "grid/GridHost.h"
+#include "grid/Scrolling.h"
+#include "platform/LocaleFormats.h"
+#include "platform/Units.h"
+
+namespace views {
+
+namespace {
+
+using platform::kTwipsPerPixel;
+
+void PaintRows(GridHost& host, const ListColumns& columns) {
+    const GridState& g = host.gridState();
+    const int last = int(columns.captions.size()) - 1;
+    const QPixmap checked = host.stashPicture(QStringLiteral("picStashChecked"));
+    const QPixmap unchecked = host.stashPicture(QStringLiteral("picStashUnchecked"));
+    grid::Canvas canvas(host.gridCanvas());
+    canvas.SetFont(grid::GridFont(QStringLiteral("Arial"), 9));
+    for (int r = 1, n = g.TopRow; n <= g.ListRowCount; ++r, ++n) {
+        const int rowTop = (r - 1) * g.RowHeight + g.HeaderHeight;  // pixels
+        const double textTop = (rowTop + 4) * kTwipsPerPixel;
+        const QString number = QString::number(n);
+        if (textTop > g.GridPixelHeight * kTwipsPerPixel) break;
+        canvas.Print(345 - canvas.TextWidth(number), textTop, number, Qt::black);
+        const QColor fore = columns.foreColor(n);
+        const QColor back = columns.backColor(n);
+        for (int k = 1; k <= last; ++k) {
+            const QWidget* header = host.columnHeader(k);
+            const double left = header->x() * kTwipsPerPixel;
+            const double width = header->width() * kTwipsPerPixel;
+            const int inset = k == last ? columns.lastBoxInset : 30;
+            canvas.FillBox(left + 15, (rowTop + 1) * kTwipsPerPixel, left + width - inset,
+                           (rowTop + 21) * kTwipsPerPixel, back);
+            const Cell c = columns.cell(n, k);
+            switch (c.kind) {
+                case CellKind::Marker:
+                    if (c.set) canvas.Print(left + c.offset, textTop, c.text, fore);
+                    break;
+                case CellKind::CutText:
+                    canvas.Print(left + 45, textTop, CutText(canvas, c.text, width), fore);
+                    break;
+                case CellKind::PlainText:
+                    canvas.Print(left + 45, textTop, c.text, fore);
+                    break;
+                case CellKind::Check:
+                    canvas.PaintPicture(c.set ? checked : unchecked, left + 225,
+                                        rowTop * kTwipsPerPixel + 75);
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QString DayTitle(const QDate& day) {
+    return platform::WeekdayName(platform::Weekday(day)) + QStringLiteral(", ") +
+           platform::MonthName(day.month(), true) + QLatin1Char(' ') + QString::number(day.day());
+}
+
+QString CutText(const grid::Canvas& canvas, QString text, double width) {
+    while (!text.isEmpty() && canvas.TextWidth(text) > width - 105)
+        text.chop(1);
+    return text;
+}
+
+void PaintHeaders(GridHost& host, const QStringList& captions) {
+    const GridState& g = host.gridState();
+    const QFont font = grid::GridFont(QStringLiteral("Verdana"), 8, true);
+    for (int k = 0; k < captions.size() && k < host.headerCount(); ++k) {
+        QString name = QStringLiteral("picStashGridTitle");
+        if (k == g.SortColumn && g.SortDirection == 1) name += QStringLiteral("Up");
+        if (k == g.SortColumn && g.SortDirection == 2) name += QStringLiteral("Down");
+        QWidget* header = host.columnHeader(k);
+        QPixmap picture(header->size().expandedTo(QSize(1, 1)));
+        picture.fill(Qt::transparent);
+        {
+            grid::Canvas canvas(picture);
+            canvas.PaintPicture(host.stashPicture(name), 0, 0);
+            canvas.SetFont(font);
+            canvas.Print(45, 45, captions.at(k), Qt::black);
+        }
+        host.setHeaderPicture(k, picture);
+    }
+}
+
+void PaintList(GridHost& host, int rowCount, const ListColumns& columns) {
+    GridState& g = host.gridState();
+    g.ListRowCount = rowCount;
+    // A change of the position redraws the whole grid at once, inside this call; the
+    // painting below then goes on from the position that redraw left.
+    grid::SetupGridScrollBar(g, host.gridScroll());
+    PaintHeaders(host, columns.captions);
+    PaintRows(host, columns);
+    host.gridSurface()->update();
+}
+
+}  // namespace views

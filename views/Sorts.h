@@ -1,0 +1,47 @@
+#pragma once
+// The row sorts of the views: one stable exchange sort (passes of neighbour exchanges until
+// a pass exchanges nothing, equal keys never exchanged) keyed by the grid's sort column and
+// direction (1 ascending, 2 descending). A column or direction a sort has no key for, and a
+// list of fewer than two rows, leave the rows in their build order. Each sort moves its
+// rows in every list of its set alike, so that a position still names one row in all of
+// them. The keys are read from the stored texts of the records, not from what a view shows.
+#include "schedule/ViewRows.h"
+
+struct Store;
+
+namespace views {
+
+// Homework rows by column 1 reminder, 2 priority, 3 class, 4 type, 5 description,
+// 6 time left, 7 due date, 8 done, 9 score.
+void SortHomeworkList(const Store& store, HomeworkRows& rows, int sortColumn, int sortDirection);
+// Study rows by column 1 class, 2 type, 3 description, 4 priority, 5 session time,
+// 6 session date, 7 due date.
+void SortStudyList(const Store& store, ViewRows& rows, int sortColumn, int sortDirection);
+// Task rows by column 1 reminder, 2 name, 3 type, 4 priority, 5 date, 6 done; rows without
+// a type, with the priority "None" or without a date come last in both directions.
+void SortTaskList(const Store& store, TaskRows& rows, int sortColumn, int sortDirection);
+
+// The day's event rows longest first, by EventDuration ("1.5 Hours" is 90 minutes).
+void SortDayEventsByDuration(const Store& store, EventRows& rows);
+// The event rows with their blocks by overlap column, leftmost first.
+void SortDayEventsByBlockOrder(EventRows& rows);
+// Event rows by column 1 name, 2 type, 3 date, 4 start time, 5 recurrence; rows without a
+// type, a start time or a recurrence come last in both directions.
+void SortEventList(const Store& store, EventRows& rows, int sortColumn, int sortDirection);
+// Reminder rows by column 1 kind, 2 class (rows without one last), 3 type, 4 description,
+// 5 days, 6 date.
+void SortReminderList(ReminderRows& rows, int sortColumn, int sortDirection);
+
+// Exchange rows i and i + 1 (from 1) of every list of a set.
+void SwapHomeworkRows(HomeworkRows& rows, int i);
+void SwapStudyRows(ViewRows& rows, int i);
+void SwapTaskRows(TaskRows& rows, int i);
+void SwapEventRows(EventRows& rows, int i);
+void SwapEventBlocks(EventRows& rows, int i);
+void SwapReminderRows(ReminderRows& rows, int i);
+
+// The minutes of an EventDuration text: the number before the first blank, hours for a
+// unit starting with "H", days for "D", else minutes; 0 when the number does not read.
+double DurationMinutes(const QString& eventDuration);
+
+}  // namespace views
