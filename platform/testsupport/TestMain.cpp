@@ -1,7 +1,7 @@
 // The main of every test binary: a QApplication on the platform the environment names
 // (offscreen in the test command), the en_US locale, a pinned clock, an empty U3
-// environment, and seams that fail a test on any message or modal dialog it did not
-// expect, so no test can block or depend on the day it runs.
+// environment, and seams that fail a test on any message, modal dialog or opened document
+// it did not expect, so no test can block, start a program or depend on the day it runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     platform::SetModalHandler([](QDialog& d) {
         ADD_FAILURE() << "unexpected modal dialog: " << d.windowTitle().toStdString();
         return 0;
+    });
+    platform::SetOpenDocumentHandler([](const QUrl& url) {
+        ADD_FAILURE() << "unexpected opening of " << url.toString().toStdString();
+        return false;
     });
     const QDateTime now = testsupport::DefaultNow();
     platform::SetClock([now] { return now; });

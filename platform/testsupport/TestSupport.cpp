@@ -45,6 +45,17 @@ ModalScript::~ModalScript() {
     platform::SetModalHandler(std::move(previous_));
 }
 
+OpenRecorder::OpenRecorder() {
+    previous_ = platform::SetOpenDocumentHandler([this](const QUrl& url) {
+        opened_.push_back(url);
+        return true;
+    });
+}
+
+OpenRecorder::~OpenRecorder() {
+    platform::SetOpenDocumentHandler(std::move(previous_));
+}
+
 FixedClock::FixedClock(const QDateTime& now) : now_(std::make_shared<QDateTime>(now)) {
     auto shared = now_;
     previous_ = platform::SetClock([shared] { return *shared; });

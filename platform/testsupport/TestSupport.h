@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Gui.h"
 #include "platform/Messages.h"
+#include "platform/OpenDocument.h"
 #include "platform/U3Env.h"
 
 namespace testsupport {
@@ -60,6 +61,22 @@ private:
     int shown_ = 0;
     QStringList titles_;
     platform::ModalHandler previous_;
+};
+
+// Records every document handed to its default program while it lives, opening nothing,
+// and answers that it was opened. Outside a recorder, opening a document fails the test.
+class OpenRecorder {
+public:
+    OpenRecorder();
+    ~OpenRecorder();
+    OpenRecorder(const OpenRecorder&) = delete;
+    OpenRecorder& operator=(const OpenRecorder&) = delete;
+
+    const QList<QUrl>& opened() const { return opened_; }
+
+private:
+    QList<QUrl> opened_;
+    platform::OpenDocumentHandler previous_;
 };
 
 // Pins the clock to a moment while it lives.
