@@ -19,6 +19,7 @@
 
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/ExportCommands.h"
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/Tray.h"
@@ -306,6 +307,7 @@ void frmMain::OnMenuTriggered(QAction* action) {
             return StartModeCommand(name, QStringLiteral("No"));
         if (name == QLatin1String("MenuExit")) return MenuExit_Click();
         if (name == QLatin1String("MenuPopupReminders")) return Pending.ShowRemindersWindow();
+        if (ExportMenuCommand(*this, name)) return;
         Pending.Handler(name + QStringLiteral("_Click"), index);
     });
 }
