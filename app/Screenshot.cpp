@@ -4,18 +4,25 @@
 // saves pictures of the splash window, the main window in each visible mode (and the
 // hidden Today's Reminders mode), its status bar, its four menus, the notification-area
 // icon's menu and a grid popup as PNG files into the folder given as the argument
-// (build/screenshots when none is given). Messages are written to standard error instead
-// of being shown, so nothing waits.
+// (build/screenshots when none is given). Then it runs the export commands over the
+// templates in the drive's program folder, saving pictures of the save and print dialogs
+// and the exported HTML pages into the same folder (opened by no program). Messages are
+// written to standard error instead of being shown, so nothing waits.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
 #include "platform/Clock.h"
 #include "platform/Gui.h"
+#include "platform/OpenDocument.h"
 #include "platform/U3Env.h"
 #include "store/DataFiles.h"
 #include "store/DataFolders.h"
@@ -233,5 +240,42 @@ int main(int argc, char** argv) {
     Settle(200);
     ok &= Save(popup, out + QStringLiteral("/menu-calendar-homework.png"));
     popup->hide();
+
+    // The exports: each save dialog is pictured once, then answered with a file in the
+    // output folder; the print dialog is pictured and cancelled.
+    platform::SetOpenDocumentHandler([](const QUrl&) { return true; });
+    QString exportFile;
+    bool savePictured = false;
+    platform::SetModalHandler([&](QDialog& d) {
+        d.show();
+        Settle(300);
+        if (auto* save = qobject_cast<QFileDialog*>(&d)) {
+            if (!savePictured) ok &= Save(&d, out + QStringLiteral("/dialog-export-save.png"));
+            savePictured = true;
+            save->selectFile(exportFile);
+            d.hide();
+            return int(QDialog::Accepted);
+        }
+        ok &= Save(&d, out + QStringLiteral("/dialog-print.png"));
+        d.hide();
+        return int(QDialog::Rejected);
+    });
+    const struct {
+        const char* entry;
+        const char* file;
+    } exportsToRun[] = {{"MenuExportCalendarAS", "export-homework-calendar.html"},
+                        {"MenuExportCalendarTA", "export-task-calendar.html"},
+                        {"MenuExportCalendarEV", "export-event-calendar.html"},
+                        {"MenuExportListAS", "export-homework-list.html"},
+                        {"MenuExportListTA", "export-task-list.html"}};
+    window.SetHomeworkMode();
+    for (const auto& e : exportsToRun) {
+        if (QLatin1String(e.entry) == QLatin1String("MenuExportListTA")) window.SetTaskMode();
+        exportFile = out + QLatin1Char('/') + QLatin1String(e.file);
+        emit window.Menu(QString::fromLatin1(e.entry))->triggered();
+        std::fprintf(stderr, "%s %s\n", QFile::exists(exportFile) ? "exported" : "did not export",
+                     qPrintable(exportFile));
+    }
+    emit window.Menu(QStringLiteral("MenuPrintScreen"))->triggered();
     return ok ? 0 : 1;
 }
