@@ -91,7 +91,8 @@ QString AskExportFile(QWidget* owner, const QString& dialogTitle, const QString&
                       const QString& documentPath) {
     qint32 flags = kOfnOverwritePrompt;
     QString title = fileTitle;
-    QString fileName = platform::JoinPath(documentPath, fileTitle);
+    QString fileName =
+        documentPath.isEmpty() ? fileTitle : platform::JoinPath(documentPath, fileTitle);
     QString filter = kHtmlFilter;
     if (!CD_ShowOpen_Save(owner, flags, fileName, title, QString(), dialogTitle, filter,
                           documentPath, false))

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "export/CalendarExports.h"
@@ -13,25 +14,24 @@ namespace {
 
 using Export = std::function<void(const exports::ExportContext&)>;
 
-// The exports of the hidden entries by the current mode; none in Calendar mode.
-Export CurrentListExport(const QString& mode) {
-    static const QHash<QString, Export> byMode = {
-        {QStringLiteral("MenuHomework"), exports::ExportHomeworkListHtml},
-        {QStringLiteral("MenuTasks"), exports::ExportTaskListHtml},
-        {QStringLiteral("MenuEvents"), exports::ExportEventListHtml},
-        {QStringLiteral("MenuStudySessions"), exports::ExportStudyListHtml},
-        {QStringLiteral("MenuReminders"), exports::ExportReminderListHtml},
-    };
-    return byMode.value(mode);
-}
-
-Export CurrentCalendarExport(const QString& mode) {
-    static const QHash<QString, Export> byMode = {
-        {QStringLiteral("MenuHomework"), exports::ExportHomeworkCalendarHtml},
-        {QStringLiteral("MenuStudySessions"), exports::ExportHomeworkCalendarHtml},
-        {QStringLiteral("MenuReminders"), exports::ExportHomeworkCalendarHtml},
-        {QStringLiteral("MenuTasks"), exports::ExportTaskCalendarHtml},
-        {QStringLiteral("MenuEvents"), exports::ExportEventCalendarHtml},
+// The exports of the hidden entries by the current mode (none in Calendar mode): the mode's
+// list, and its calendar (the homework calendar for the modes without one of their own).
+struct ModeExports {
+    Export list;
+    Export calendar;
+};
+ModeExports ExportsOfMode(const QString& mode) {
+    static const QHash<QString, ModeExports> byMode = {
+        {QStringLiteral("MenuHomework"),
+         {exports::ExportHomeworkListHtml, exports::ExportHomeworkCalendarHtml}},
+        {QStringLiteral("MenuTasks"),
+         {exports::ExportTaskListHtml, exports::ExportTaskCalendarHtml}},
+        {QStringLiteral("MenuEvents"),
+         {exports::ExportEventListHtml, exports::ExportEventCalendarHtml}},
+        {QStringLiteral("MenuStudySessions"),
+         {exports::ExportStudyListHtml, exports::ExportHomeworkCalendarHtml}},
+        {QStringLiteral("MenuReminders"),
+         {exports::ExportReminderListHtml, exports::ExportHomeworkCalendarHtml}},
     };
     return byMode.value(mode);
 }
@@ -46,8 +46,8 @@ Export EntryExport(const QString& entry, const QString& mode, bool& isExport) {
     };
     isExport = true;
     if (fixed.contains(entry)) return fixed.value(entry);
-    if (entry == QLatin1String("MenuExportList")) return CurrentListExport(mode);
-    if (entry == QLatin1String("MenuExportCalendar")) return CurrentCalendarExport(mode);
+    if (entry == QLatin1String("MenuExportList")) return ExportsOfMode(mode).list;
+    if (entry == QLatin1String("MenuExportCalendar")) return ExportsOfMode(mode).calendar;
     isExport = false;
     return {};
 }
