@@ -99,6 +99,11 @@ DateBox CreateDateBox(QWidget* editor, const QString& boxName, const QString& bu
     d.box = new QLineEdit(editor);
     d.box->setObjectName(boxName);
     d.box->setReadOnly(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    d.box->setFont(font);
+    // A date written into the box shows from its start, not scrolled to its end.
+    QObject::connect(d.box, &QLineEdit::textChanged, d.box, [box = d.box] { box->home(false); });
     d.box->setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), TwipsToPixels(2895),
                        TwipsToPixels(315));
     // The text stops short of the button.

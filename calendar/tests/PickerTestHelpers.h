@@ -4,7 +4,6 @@
 // build the events themselves, which the toolkit would not give the focus for.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -43,15 +42,14 @@ inline void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
     Release(control, button);
 }
 
-// Shows a window and waits (at most a second) until it is the active window, so that
-// focus moves inside it report their focus events.
+// Shows a window and makes it the active window, so that focus moves inside it report
+// their focus events. The offscreen platform activates a window only on its first show,
+// so the activation is asked for directly when the window system gave none.
 inline bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
-    QElapsedTimer t;
-    t.start();
-    while (QApplication::activeWindow() != window && t.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
     return QApplication::activeWindow() == window;
 }
 
