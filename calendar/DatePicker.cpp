@@ -58,6 +58,11 @@ const char* const kStashNames[] = {"picStashCalMonthLeftUp",  "picStashCalMonthL
                                    "picStashTodayUp",         "picStashTodayDown",
                                    "picStashTomorrowUp",      "picStashTomorrowDown"};
 
+// A control's name, with its index for a member of a control array: "LabelCalDate(5)".
+QString ControlKey(const QString& name, int index) {
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
 const QString kRed = QStringLiteral("&H0000C0");
 const QString kBlack = QStringLiteral("&H000000");
 
@@ -83,12 +88,9 @@ DatePicker::DatePicker(QWidget* editor) : QFrame(editor) {
 
 void DatePicker::BuildControls() {
     auto add = [this](QWidget* w, const char* name, int index = -1) {
-        const QString key = index < 0
-                                ? QString::fromLatin1(name)
-                                : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
         w->setObjectName(QString::fromLatin1(name));
         if (index >= 0) w->setProperty("index", index);
-        controls_.insert(key, w);
+        controls_.insert(ControlKey(QString::fromLatin1(name), index), w);
         return w;
     };
     auto label = [&](QWidget* parent, const char* name, int index = -1) {
@@ -121,7 +123,7 @@ void DatePicker::BuildControls() {
 }
 
 QWidget* DatePicker::Control(const QString& name, int index) const {
-    return controls_.value(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
+    return controls_.value(ControlKey(name, index));
 }
 
 QLabel* DatePicker::Label(const QString& name, int index) const {
@@ -344,7 +346,8 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     auto* control = static_cast<QWidget*>(watched);
     const QString name = control->objectName();
     const char* const kPressed = "pressedButtons";
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The second press of a quick double click is a press too: each steps a month.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         auto* e = static_cast<QMouseEvent*>(event);
         control->setProperty(kPressed, control->property(kPressed).toInt() | int(e->button()));
         if (name == QLatin1String("LabelCalMonthDown")) LabelCalMonthDown_MouseDown();
@@ -355,9 +358,8 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
         if (name == QLatin1String("LabelCalMonthUp")) LabelCalMonthUp_MouseUp();
         const int held = control->property(kPressed).toInt();
         control->setProperty(kPressed, held & ~int(e->button()));
-        // A click: the left button released over the control it pressed.
-        if (e->button() != Qt::LeftButton || !(held & int(e->button())) ||
-            !control->rect().contains(e->position().toPoint()))
+        // A click: a button, any of them, released over the control it pressed.
+        if (!(held & int(e->button())) || !control->rect().contains(e->position().toPoint()))
             return false;
         if (name == QLatin1String("LabelCalDate"))
             LabelCalDate_Click(control->property("index").toInt());

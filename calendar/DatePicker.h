@@ -66,7 +66,7 @@ public:
     void LabelCalMonthDown_MouseUp() { MonthArrowUp(false); }
     void LabelCalMonthUp_MouseUp() { MonthArrowUp(true); }
     void TimerButton_Timer();
-    // The pick controls: a left click on a day cell, Today or Tomorrow reports the date of
+    // The pick controls: a click (any button) on a day cell, Today or Tomorrow reports the date of
     // its CalDates slot (the cell's own, 42 or 45 as of the last build) through `picked`.
     void LabelCalDate_Click(int index);
     void LabelToday_Click() { Pick(kSlotToday); }

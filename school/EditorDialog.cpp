@@ -113,8 +113,8 @@ void PlaceOnFirstShow(QWidget& window, bool& firstShow, const QWidget& reference
     firstShow = false;
 }
 
-EditorDialog::EditorDialog(EditorOwner& owner, EditorTexts texts)
-    : QDialog(owner.mainWindow()), owner_(owner), texts_(std::move(texts)) {
+EditorDialog::EditorDialog(EditorOwner& owner, EditorTexts texts, QWidget* parent)
+    : QDialog(parent ? parent : owner.mainWindow()), owner_(owner), texts_(std::move(texts)) {
     // A fixed border with the close box and no other buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

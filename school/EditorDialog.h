@@ -136,7 +136,9 @@ void PlaceOnFirstShow(QWidget& window, bool& firstShow, const QWidget& reference
 class EditorDialog : public QDialog {
     Q_OBJECT
 public:
-    EditorDialog(EditorOwner& owner, EditorTexts texts);
+    // The editor's window parent is the main window unless another is given (the
+    // recurrence dialog belongs to the event editor).
+    EditorDialog(EditorOwner& owner, EditorTexts texts, QWidget* parent = nullptr);
     ~EditorDialog() override;
 
     // ---- Exchange ----

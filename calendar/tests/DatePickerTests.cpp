@@ -266,6 +266,17 @@ TEST_F(DatePickerTest, MonthArrowsStepOnceOnAClickAndRepeatWhileHeld) {
     EXPECT_TRUE(p.isVisible());
 }
 
+TEST_F(DatePickerTest, EachPressOfADoubleClickStepsAMonth) {
+    DatePicker& p = d.picker();
+    Press(d.due.box);
+    QLabel* up = p.Label("LabelCalMonthUp");
+    Click(up);
+    SendMouse(up, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    Release(up);
+    EXPECT_EQ(p.PickerDate, QDate(2026, 5, 20));
+    EXPECT_FALSE(p.TimerButton()->isActive());
+}
+
 TEST_F(DatePickerTest, ClosingWhileAnArrowIsHeldEndsTheRepeat) {
     DatePicker& p = d.picker();
     Press(d.due.box);
@@ -309,6 +320,17 @@ TEST_F(DatePickerTest, APickWritesTheFieldThenTheBoxAndCloses) {
     EXPECT_EQ(d.picker().PickerDate, picked);
 }
 
+TEST_F(DatePickerTest, AfterHideRunsOnceThePickerIsClosed) {
+    DateField field = d.host.Field(0);
+    bool visibleAfterHide = true;
+    field.afterHide = [&] { visibleAfterHide = d.picker().isVisible(); };
+    d.host.AddDateField(field);
+    d.host.OpenDateField(2);
+    Click(d.cell(20));
+    EXPECT_FALSE(visibleAfterHide);
+    EXPECT_EQ(d.DueDateText, platform::FormatShortDate(d.picker().PickerDate));
+}
+
 TEST_F(DatePickerTest, GreyDaysAndTheSameDayArePicksToo) {
     Press(d.due.box);
     Click(d.cell(0));  // 1 March 2026 is a Sunday: cell 0 is 22 February
@@ -337,13 +359,14 @@ TEST_F(DatePickerTest, TodayAndTomorrowPickTheDatesOfTheLastBuild) {
     }
 }
 
-TEST_F(DatePickerTest, OnlyALeftClickOverTheSameCellPicks) {
+TEST_F(DatePickerTest, APickIsAReleaseOverTheCellThePressHit) {
     Press(d.due.box);
-    Click(d.cell(5), Qt::RightButton);
     Press(d.cell(5));
     Release(d.cell(6));
     EXPECT_FALSE(d.Changed);
     EXPECT_TRUE(d.picker().isVisible());
+    Click(d.cell(5), Qt::RightButton);  // any button clicks
+    EXPECT_EQ(d.DueDateText, platform::FormatShortDate(QDate(2026, 2, 27)));
 }
 
 TEST_F(DatePickerTest, WeekdayHeadersFollowTheStartDayWithoutUnderlines) {
