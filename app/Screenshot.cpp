@@ -3,11 +3,12 @@
 // events around today, one recurring and two overlapping), runs its load, shows it and
 // saves pictures of the splash window, the main window in each visible mode (and the
 // hidden Today's Reminders mode), its status bar, its four menus, the notification-area
-// icon's menu and a grid popup as PNG files into the folder given as the argument
-// (build/screenshots when none is given). Then it runs the export commands over the
-// templates in the drive's program folder, saving pictures of the save and print dialogs
-// and the exported HTML pages into the same folder (opened by no program). Messages are
-// written to standard error instead of being shown, so nothing waits.
+// icon's menu, a grid popup and a record editor with its date picker open as PNG files
+// into the folder given as the argument (build/screenshots when none is given). Then it
+// runs the export commands over the templates in the drive's program folder, saving
+// pictures of the save and print dialogs and the exported HTML pages into the same folder
+// (opened by no program). Messages are written to standard error instead of being shown,
+// so nothing waits.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -18,12 +19,19 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
+#include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Gui.h"
+#include "platform/LocaleFormats.h"
 #include "platform/OpenDocument.h"
 #include "platform/U3Env.h"
+#include "school/EditorDialog.h"
 #include "store/DataFiles.h"
 #include "store/DataFolders.h"
 #include "store/Store.h"
@@ -171,6 +179,55 @@ bool WriteSampleData() {
     return s.TermsSaved && s.ClassesSaved && s.AssignmentsSaved && s.TasksSaved && s.EventsSaved;
 }
 
+// The main window as the editors reach it.
+class MainWindowEditorOwner : public EditorOwner {
+public:
+    explicit MainWindowEditorOwner(frmMain& window) : w_(window) {}
+    QWidget* mainWindow() override { return &w_; }
+    QString startDayofWeek() const override { return w_.Month.StartDayofWeek; }
+    QDate selectedDate() const override { return w_.Month.SelectedDate; }
+    const StashPictures& stashPictures() const override { return w_.Stash(); }
+    void refreshMainView(const QString& reason) override { w_.RefreshFor(reason); }
+
+private:
+    frmMain& w_;
+};
+
+// A small editor laid out as the assignment editor's top: a due date and a description.
+class SampleEditor : public EditorDialog {
+public:
+    explicit SampleEditor(EditorOwner& owner)
+        : EditorDialog(owner, {QStringLiteral("Tarrowquill - New Assignment"),
+                               QStringLiteral("Tarrowquill - Edit Assignment"),
+                               AssignmentEditorQuestions()}) {
+        SetClientSizeTwips(6300, 4200);
+        auto* label = new QLabel(QStringLiteral("Due Date"), this);
+        label->setGeometry(10, 24, 160, 21);
+        const DateBox due = CreateDateBox(this, "TextboxDateDue", "picButtonDateDue", 2640, 360);
+        box_ = due.box;
+        AddDateField(ShortDateField(due, DueDateText));
+        auto* descLabel = new QLabel(QStringLiteral("Description"), this);
+        descLabel->setGeometry(10, 74, 160, 21);
+        auto* desc = new QLineEdit(QStringLiteral("Cell structure worksheet"), this);
+        desc->setGeometry(176, 74, 193, 21);
+        picHelp->move(390, 4);
+        ButtonOK->setGeometry(110, 236, 90, 26);
+        ButtonCancel->setGeometry(210, 236, 90, 26);
+        ButtonDelete->setGeometry(310, 236, 90, 26);
+    }
+    QString DueDateText;
+
+protected:
+    void FillNew() override {
+        const QDate due = Owner().selectedDate().addDays(2);
+        DueDateText = platform::FormatShortDate(due);
+        box_->setText(platform::FormatLongDate(due));
+    }
+
+private:
+    QLineEdit* box_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,6 +297,23 @@ int main(int argc, char** argv) {
     Settle(200);
     ok &= Save(popup, out + QStringLiteral("/menu-calendar-homework.png"));
     popup->hide();
+
+    // A record editor with its date picker open on the due date.
+    MainWindowEditorOwner owner(window);
+    SampleEditor editor(owner);
+    editor.Form_Load();
+    editor.Mode = QStringLiteral("New");
+    bool firstShow = true;
+    PlaceOnFirstShow(editor, firstShow, window, 3750, 750);
+    editor.show();
+    Settle(200);
+    if (platform::ActivationTracker::Instance().current() != &editor)
+        platform::ActivationTracker::Instance().NoteActivated(&editor);
+    Settle(200);  // past the picker's reopen guard
+    editor.PickerHost()->OpenDateField(0);
+    Settle(200);
+    ok &= Save(&editor, out + QStringLiteral("/editor-date-picker.png"));
+    editor.hide();
 
     // The exports: each save dialog is pictured once, then answered with a file in the
     // output folder; the print dialog is pictured and cancelled.
