@@ -1,0 +1,400 @@
+#include "planner/FrmEvent.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calendar/DatePickerHost.h"
+#include "planner/EditorLists.h"
+#include "planner/EditorLooks.h"
+#include "planner/FrmRecurrence.h"
+#include "planner/PlannerHost.h"
+#include "planner/TextEntry.h"
+#include "platform/Gui.h"
+#include "platform/LocaleFormats.h"
+#include "schedule/ReminderForms.h"
+#include "schedule/RowCommon.h"
+#include "schedule/TypeTable.h"
+#include "store/Store.h"
+#include "store/StoredDates.h"
+#include "store/StoredText.h"
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+const QColor kDarkBand(90, 108, 139);
+
+// The number a text starts with, after blanks: digits and one point ("09" is 9, "abc" 0).
+double LeadingNumber(const QString& text) {
+    const QString t = TrimBlanks(text);
+    qsizetype end = 0;
+    bool point = false;
+    while (end < t.size() && (t.at(end).isDigit() || (!point && t.at(end) == QLatin1Char('.')))) {
+        if (t.at(end) == QLatin1Char('.')) point = true;
+        ++end;
+    }
+    QString number = QStringLiteral("0") + t.left(end);
+    if (point) number += QLatin1Char('0');
+    return number.toDouble();
+}
+
+}  // namespace
+
+frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurrence)
+    : EditorDialog(owner, {QStringLiteral("Tarrowquill - New Event"),
+                           QStringLiteral("Tarrowquill - Edit Event"), EventEditorQuestions()}),
+      host_(host),
+      recurrence_(recurrence) {
+    setObjectName(QStringLiteral("frmEvent"));
+    UseEditorFont(this);
+    SetClientSizeTwips(6060, 5520);
+    // The recurrence dialog belongs to this editor and checks against its date.
+    recurrence_.setParent(this, recurrence_.windowFlags());
+    recurrence_.EventDate = [this] { return EventDateValue; };
+
+    // Date and type.
+    LabelDate =
+        CreateLabel(this, QStringLiteral("LabelDate"), QStringLiteral("Date"), 120, 120, 2895, 240);
+    const DateBox date = CreateDateBox(this, QStringLiteral("TextboxEventStartDate"),
+                                       QStringLiteral("picButtonEventStartDate"), 120, 360);
+    TextboxEventStartDate = date.box;
+    picButtonEventStartDate = date.button;
+    DateField dateField = DateValueField(date, EventDateValue);
+    dateField.write = [this](const QDate& d) { PickEventDate(d); };
+    dateField.afterHide = [this] {
+        if (!pickedWhileRecurring_) return;
+        pickedWhileRecurring_ = false;
+        ShowEditorNotice(
+            QStringLiteral("This event is no longer recurring. Click the Change "
+                           "button to set recurrences for the new date."));
+    };
+    AddDateField(dateField);
+    CreateLabel(this, QStringLiteral("LabelType"), QStringLiteral("Type"), 3240, 120, 1800, 240);
+    ComboType = CreateChoiceList(this, QStringLiteral("ComboType"));
+    ComboType->setGeometry(TwipsRect(3240, 360, 2700, 315));
+
+    // Name, start and length.
+    CreateLabel(this, QStringLiteral("LabelEvent"), QStringLiteral("Event"), 120, 840, 1800, 240);
+    TextBoxEvent = new QLineEdit(this);
+    TextBoxEvent->setObjectName(QStringLiteral("TextBoxEvent"));
+    TextBoxEvent->setMaxLength(100);
+    TextBoxEvent->setGeometry(TwipsRect(120, 1080, 5820, 315));
+    RefuseOutsideCodepage(TextBoxEvent);
+    CreateLabel(this, QStringLiteral("LabelStartTime"), QStringLiteral("Start Time"), 120, 1560,
+                1560, 240);
+    ComboStartTime = CreateEditableCombo(this, QStringLiteral("ComboStartTime"));
+    ComboStartTime->setGeometry(TwipsRect(120, 1800, 1560, 315));
+    CreateLabel(this, QStringLiteral("LabelDuration"), QStringLiteral("Length"), 1860, 1560, 1560,
+                240);
+    ComboDuration = CreateEditableCombo(this, QStringLiteral("ComboDuration"));
+    ComboDuration->setGeometry(TwipsRect(1860, 1800, 1560, 315));
+
+    // The recurrence panel.
+    PicRecurring = new QFrame(this);
+    PicRecurring->setObjectName(QStringLiteral("PicRecurring"));
+    PicRecurring->setFrameShape(QFrame::Box);
+    PicRecurring->setGeometry(TwipsRect(3600, 1560, 2340, 555));
+    SetTextColour(PicRecurring, Qt::black);
+    LabelRecur = CreateLabel(PicRecurring, QStringLiteral("LabelRecur"),
+                             QStringLiteral("Recurring:"), 120, 45, 1080, 240);
+    LabelRecurStatus = CreateLabel(PicRecurring, QStringLiteral("LabelRecurStatus"),
+                                   QStringLiteral("No"), 120, 285, 1080, 240);
+    QFont bold = LabelRecurStatus->font();
+    bold.setBold(true);
+    LabelRecurStatus->setFont(bold);
+    ButtonOpenRecur = new QPushButton(QStringLiteral("Change"), PicRecurring);
+    ButtonOpenRecur->setObjectName(QStringLiteral("ButtonOpenRecur"));
+    ButtonOpenRecur->setAutoDefault(false);
+    ButtonOpenRecur->setGeometry(TwipsRect(1260, 105, 960, 345));
+
+    // The reminder panel: a dark band over a frame whose colour shows the reminder state.
+    LabelRemBG2 = CreateLabel(this, QStringLiteral("LabelRemBG2"), QString(), 120, 2340, 5820, 840);
+    LabelRemBG1 = CreateLabel(this, QStringLiteral("LabelRemBG1"), QString(), 150, 2370, 5760, 780);
+    SetFillColour(LabelRemBG1, kDarkBand);
+    CheckboxReminder = new QCheckBox(QStringLiteral("Reminder"), this);
+    CheckboxReminder->setObjectName(QStringLiteral("CheckboxReminder"));
+    CheckboxReminder->setGeometry(TwipsRect(360, 2685, 1560, 255));
+    LabelRemTime = CreateLabel(this, QStringLiteral("LabelRemTime"),
+                               QStringLiteral("Time Before Event"), 2160, 2445, 2400, 240);
+    ComboReminderTime = CreateEditableCombo(this, QStringLiteral("ComboReminderTime"));
+    ComboReminderTime->setGeometry(TwipsRect(2160, 2700, 1800, 315));
+
+    // Notes and the buttons.
+    CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 3300, 1800, 240);
+    TextBoxNotes = new NotesBox(this, QStringLiteral("TextBoxNotes"), 20000);
+    TextBoxNotes->setGeometry(TwipsRect(120, 3540, 5820, 1320));
+    ButtonOK->setGeometry(TwipsRect(2340, 5010, 1110, 375));
+    ButtonCancel->setGeometry(TwipsRect(3540, 5010, 1110, 375));
+    ButtonDelete->setGeometry(TwipsRect(4830, 5010, 1110, 375));
+    picHelp->move(TwipsRect(5625, 60, 0, 0).topLeft());
+
+    // Handlers.
+    connect(TextBoxEvent, &QLineEdit::textChanged, this, [this] { Changed = true; });
+    connect(TextboxEventStartDate, &QLineEdit::textChanged, this, [this] { Changed = true; });
+    connect(TextBoxNotes, &QPlainTextEdit::textChanged, this, [this] { Changed = true; });
+    connect(ComboDuration->lineEdit(), &QLineEdit::textEdited, this, [this] { Changed = true; });
+    connect(ComboReminderTime, &QComboBox::activated, this, [this] { Changed = true; });
+    connect(ComboType, &QComboBox::activated, this, &frmEvent::ComboType_Click);
+    connect(CheckboxReminder, &QCheckBox::toggled, this, &frmEvent::CheckboxReminder_Click);
+    connect(ButtonOpenRecur, &QPushButton::clicked, this, &frmEvent::ButtonOpenRecur_Click);
+    NormaliseOnCommit(ComboStartTime, [this] { NormalizeEventStartTime(); });
+    NormaliseOnCommit(ComboDuration, [this] { NormalizeEventDuration(); });
+    NormaliseOnCommit(ComboReminderTime, [this] { NormalizeEventReminderTime(); });
+}
+
+// ---- Loading and activation ----
+
+void frmEvent::OnLoad() {
+    TypeListSeparator = QString(30, QLatin1Char('-'));
+    ComboStartTime->addItems(QuarterHourTimes());
+    ComboReminderTime->addItems(EventLeadTimes());
+    ComboDuration->addItems(EventDurations());
+    const std::pair<QWidget*, int> ids[] = {{ButtonCancel, 501},
+                                            {ButtonDelete, 502},
+                                            {ButtonOK, 503},
+                                            {ButtonOpenRecur, 504},
+                                            {CheckboxReminder, 505},
+                                            {ComboDuration, 506},
+                                            {ComboReminderTime, 507},
+                                            {ComboStartTime, 508},
+                                            {ComboType, 509},
+                                            {LabelRecur, 510},
+                                            {LabelRecurStatus, 511},
+                                            {TextBoxEvent, 512},
+                                            {TextBoxNotes, 513},
+                                            {TextboxEventStartDate, 514},
+                                            {picButtonEventStartDate, 515},
+                                            {picHelp, 516}};
+    for (const auto& [control, id] : ids)
+        platform::SetHelpId(control, id);
+    SkipActivate = false;
+}
+
+void frmEvent::Form_Activate() {
+    if (SkipActivate) {
+        SkipActivate = false;
+        return;
+    }
+    // The focus moves first, so a box it leaves tidies its old text before the filling.
+    TextBoxEvent->setFocus();
+    filling_ = true;
+    host_.clearEventExceptions() = false;
+    BuildTypeList();
+    ApplyMode();
+    filling_ = false;
+    ClearFlags();
+    ResetDatePicker();
+}
+
+void frmEvent::BuildTypeList() {
+    ComboType->clear();
+    ComboType->addItem(QStringLiteral("None"));
+    ComboType->addItem(QStringLiteral("Study Time"));
+    ComboType->addItem(TypeListSeparator);
+    const Store& s = host_.store();
+    for (int c = 1; c <= s.ClassID.count(); ++c) {
+        int term = 0;
+        if (ReadInt16(s.ClassTerm.value(c), term) && term == s.CurrentTermID)
+            ComboType->addItem(s.ClassName.value(c));
+    }
+    ComboType->addItem(TypeListSeparator);
+    const TypeTable& types = host_.typeTable();
+    for (int t = 0; t < types.count(); ++t) {
+        if (types.TypeCategory.value(t) != QLatin1String("Event") ||
+            types.TypeName.value(t) == QLatin1String("Study Time"))
+            continue;
+        const QString custom = types.TypeCustomName.value(t);
+        ComboType->addItem(custom.isEmpty() ? types.TypeName.value(t) : custom);
+    }
+}
+
+void frmEvent::FillNew() {
+    Exceptions.clear();
+    ParentID.clear();
+    TextBoxEvent->clear();
+    TextBoxNotes->setPlainText(QString());
+    SetComboText(ComboStartTime, host_.newEventTime());
+    SetComboText(ComboDuration, QStringLiteral("30 Minutes"));
+    SetComboText(ComboReminderTime, EventLeadTimes().at(2));
+    ComboType->setCurrentIndex(0);
+    LabelDate->setText(QStringLiteral("Date"));
+    const QDate selected = Owner().selectedDate();
+    TextboxEventStartDate->setText(platform::FormatLongDate(selected));
+    EventDateValue = selected;
+    CheckboxReminder->setChecked(false);
+    ReminderList = QStringLiteral("False");
+    ShowReminderState(false);
+    LabelRecurStatus->setText(QStringLiteral("No"));
+    ShowRecurringPanel(false);
+    EndDateValue = selected;
+    ResetEventRecurrence();
+}
+
+void frmEvent::FillEdit() {
+    TextBoxEvent->setText(Description);
+    TextBoxNotes->setPlainText(EditorLineBreaks(Notes));
+    SetComboText(ComboStartTime, StartTime);
+    SetComboText(ComboDuration, Duration);
+
+    // The type: a class of the schedule, "None", or an event type by its stored name. When
+    // nothing matches, no entry is chosen and OK keeps the stored type.
+    ComboType->setCurrentIndex(-1);
+    const Store& s = host_.store();
+    if (TypeText.contains(QLatin1String("ClassID")) && TypeText.contains(QLatin1String("TermID"))) {
+        const qsizetype dash = TypeText.indexOf(QLatin1Char('-'));
+        const QString term =
+            dash < 0 ? QString() : TypeText.left(dash).remove(QStringLiteral("TermID"));
+        const QString cls =
+            dash < 0 ? QString() : TypeText.mid(dash + 1).remove(QStringLiteral("ClassID"));
+        for (int c = 1; c <= s.ClassID.count(); ++c) {
+            if (s.ClassTerm.value(c) != term || s.ClassID.value(c) != cls) continue;
+            platform::LetPendingEventsRun(this);
+            const int entry = ComboType->findText(s.ClassName.value(c), Qt::MatchExactly);
+            if (entry >= 0) ComboType->setCurrentIndex(entry);
+        }
+    } else if (TypeText == QLatin1String("None")) {
+        ComboType->setCurrentIndex(0);
+    } else {
+        const TypeTable& types = host_.typeTable();
+        for (int t = 0; t < types.count(); ++t) {
+            if (types.TypeCategory.value(t) != QLatin1String("Event") ||
+                types.TypeName.value(t) != TypeText)
+                continue;
+            const QString custom = types.TypeCustomName.value(t);
+            const QString shown = TypeText == QLatin1String("Study Time") ? TypeText
+                                  : custom.isEmpty()                      ? types.TypeName.value(t)
+                                                                          : custom;
+            const int entry = ComboType->findText(shown, Qt::MatchExactly);
+            if (entry >= 0) ComboType->setCurrentIndex(entry);
+        }
+    }
+
+    LabelDate->setText(host_.eventDateCaption());
+    // A stored date that does not read leaves the day the user works on.
+    QDate date = ReadDateText(EventDateText);
+    if (!date.isValid()) date = Owner().selectedDate();
+    TextboxEventStartDate->setText(platform::FormatLongDate(date));
+    EventDateValue = date;
+
+    const bool on = FlagReadsTrue(Reminder);
+    CheckboxReminder->setChecked(on);
+    SetComboText(ComboReminderTime, ReminderTime);
+    ShowReminderState(on);
+    LoadEventRecurrence();
+}
+
+// ---- OK and the reminder fields ----
+
+bool frmEvent::RunOKChecks() {
+    ResolveType();
+    ComputeEventReminder();
+    Deleted = false;
+    return true;
+}
+
+void frmEvent::ResolveType() {
+    // No entry chosen (a class event whose class is gone): the stored type stays.
+    if (ComboType->currentIndex() < 0) return;
+    const QString chosen = ComboType->currentText();
+    if (chosen == QLatin1String("None")) {
+        TypeText = chosen;
+        return;
+    }
+    const TypeTable& types = host_.typeTable();
+    for (int t = 0; t < types.count(); ++t) {
+        if (types.TypeCategory.value(t) != QLatin1String("Event")) continue;
+        const QString custom = types.TypeCustomName.value(t);
+        if ((!custom.isEmpty() && custom == chosen) || types.TypeName.value(t) == chosen)
+            TypeText = types.TypeName.value(t);
+    }
+    // A class of the current term wins over a type of the same name.
+    const Store& s = host_.store();
+    for (int c = 1; c <= s.ClassID.count(); ++c) {
+        int term = 0;
+        if (ReadInt16(s.ClassTerm.value(c), term) && term == s.CurrentTermID &&
+            s.ClassName.value(c) == chosen)
+            TypeText = QStringLiteral("TermID") + s.ClassTerm.value(c) +
+                       QStringLiteral("-ClassID") + s.ClassID.value(c);
+    }
+}
+
+void frmEvent::ComputeEventReminder() {
+    if (Mode != QLatin1String("New") && !CheckboxReminder->isChecked()) return;
+    // A start time that does not read counts from the start of the day, so the alarm
+    // always reads as a moment.
+    const QString start = ComboStartTime->currentText();
+    const EventReminderFields f = ComputeEventReminderFields(
+        EventDateValue, platform::ParseTimeText(start).isValid() ? start : QString(),
+        ComboReminderTime->currentText());
+    ReminderAlarm = f.alarm;
+    ReminderNextAlarm = f.nextAlarm;
+    ReminderCurrentDay = f.currentDay;
+    ReminderNextDay = f.nextDay;
+    ReminderList = f.list;
+}
+
+// ---- Small handlers ----
+
+void frmEvent::ShowReminderState(bool on) {
+    ComboReminderTime->setEnabled(on);
+    const QColor colour = on ? QColor(Qt::white) : kGrey;
+    SetTextColour(LabelRemTime, colour);
+    SetFillColour(LabelRemBG2, colour);
+}
+
+void frmEvent::ShowRecurringPanel(bool recurring) {
+    SetFillColour(PicRecurring, recurring ? QColor(245, 245, 220) : Bgr(0xF0E8E2));
+}
+
+void frmEvent::CheckboxReminder_Click() {
+    ShowReminderState(CheckboxReminder->isChecked());
+    Changed = true;
+}
+
+void frmEvent::ComboType_Click() {
+    if (ComboType->currentText() == TypeListSeparator) ComboType->setCurrentIndex(0);
+    Changed = true;
+}
+
+void frmEvent::NormalizeEventStartTime() {
+    if (filling_) return;
+    QTime time = platform::ParseTimeText(ComboStartTime->currentText());
+    if (!time.isValid()) time = QTime(9, 0);
+    SetComboText(ComboStartTime, platform::FormatMediumTime(time));
+    Changed = true;
+    CheckEventPastMidnight();
+}
+
+void frmEvent::NormalizeEventDuration() {
+    if (filling_) return;
+    SetComboText(ComboDuration, NormalizeAmountText(ComboDuration->currentText(), 999, false));
+    Changed = true;
+    CheckEventPastMidnight();
+}
+
+void frmEvent::NormalizeEventReminderTime() {
+    if (filling_) return;
+    SetComboText(ComboReminderTime,
+                 NormalizeAmountText(ComboReminderTime->currentText(), 9999, true));
+    Changed = true;
+}
+
+void frmEvent::CheckEventPastMidnight() {
+    const QString start = ComboStartTime->currentText();
+    const qsizetype blank = start.indexOf(QLatin1Char(' '));
+    const QString clock = blank < 0 ? start : start.left(blank);
+    const qsizetype colon = clock.indexOf(QLatin1Char(':'));
+    double hours = LeadingNumber(colon < 0 ? clock : clock.left(colon));
+    const double minutes = colon < 0 ? 0 : LeadingNumber(clock.mid(colon + 1));
+    if (hours == 12) hours = 0;
+    if (blank >= 0 && start.mid(blank + 1) == QLatin1String("PM")) hours += 12;
+    const double length = AmountUnitMinutes(ComboDuration->currentText(), Qt::CaseSensitive);
+    if (minutes + length + hours * 60 > 1440)
+        ShowEditorNotice(
+            QStringLiteral("Note: Events are limited to one day. Events that go "
+                           "beyond midnight do not appear in the next day's "
+                           "schedule."));
+}

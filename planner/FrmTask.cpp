@@ -1,0 +1,398 @@
+#include "planner/FrmTask.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calendar/DatePickerHost.h"
+#include "planner/EditorLists.h"
+#include "planner/EditorLooks.h"
+#include "planner/PlannerHost.h"
+#include "planner/TextEntry.h"
+#include "platform/Gui.h"
+#include "platform/LocaleFormats.h"
+#include "schedule/ReminderForms.h"
+#include "schedule/RowCommon.h"
+#include "schedule/TypeTable.h"
+#include "store/StoredDates.h"
+#include "store/StoredText.h"
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+const QColor kDimText(128, 128, 128);
+const long long kDoneColour = 0x8000;
+const long long kNotDoneColour = 0x2D52A0;
+
+// The date a date field holds, stored or in the short form; the given day when it does
+// not read.
+QDate DateOr(const QString& text, const QDate& otherwise) {
+    const QDate d = ReadDateText(text);
+    return d.isValid() ? d : otherwise;
+}
+
+}  // namespace
+
+FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
+    : EditorDialog(owner, {QStringLiteral("Tarrowquill - New Task"),
+                           QStringLiteral("Tarrowquill - Edit Task"), TaskEditorQuestions()}),
+      host_(host) {
+    setObjectName(QStringLiteral("FrmTask"));
+    UseEditorFont(this);
+    SetClientSizeTwips(5760, 5280);
+
+    // Description and deadline.
+    CreateLabel(this, QStringLiteral("LabelDescription"), QStringLiteral("Description"), 120, 120,
+                2400, 240);
+    TextBoxDescription = new QLineEdit(this);
+    TextBoxDescription->setObjectName(QStringLiteral("TextBoxDescription"));
+    TextBoxDescription->setMaxLength(100);
+    TextBoxDescription->setGeometry(TwipsRect(120, 360, 2400, 315));
+    RefuseOutsideCodepage(TextBoxDescription);
+    CheckBoxDeadline = new QCheckBox(QStringLiteral("Date"), this);
+    CheckBoxDeadline->setObjectName(QStringLiteral("CheckBoxDeadline"));
+    // Only the box shows; LabelDeadline beside it carries the caption in its state's colour.
+    CheckBoxDeadline->setGeometry(TwipsRect(2640, 105, 240, 270));
+    LabelDeadline = CreateLabel(this, QStringLiteral("LabelDeadline"), QStringLiteral("Date"), 2925,
+                                120, 1500, 240);
+    const DateBox taskDate = CreateDateBox(this, QStringLiteral("TextboxTaskDate"),
+                                           QStringLiteral("picButtonTaskDate"), 2640, 360);
+    TextboxTaskDate = taskDate.box;
+    picButtonTaskDate = taskDate.button;
+    DateField deadline = ShortDateField(taskDate, TaskDateText);
+    deadline.openOn = [this] { return ReadDateText(TaskDateText); };
+    deadline.write = [this](const QDate& d) {
+        TaskDateText = platform::FormatShortDate(d);
+        TextboxTaskDate->setText(platform::FormatLongDate(d));
+        CheckBoxDeadline->setChecked(true);
+        ShowDeadline(true);
+    };
+    AddDateField(deadline);
+
+    // Type, priority, percent complete and done.
+    CreateLabel(this, QStringLiteral("LabelType"), QStringLiteral("Type"), 120, 840, 1800, 240);
+    ComboType = CreateChoiceList(this, QStringLiteral("ComboType"));
+    ComboType->setGeometry(TwipsRect(120, 1080, 1800, 315));
+    CreateLabel(this, QStringLiteral("LabelPriority"), QStringLiteral("Priority"), 2040, 840, 1320,
+                240);
+    ComboPriority = CreateEditableCombo(this, QStringLiteral("ComboPriority"));
+    ComboPriority->setGeometry(TwipsRect(2040, 1080, 1320, 315));
+    RefuseOutsideCodepage(ComboPriority->lineEdit());
+    CreateLabel(this, QStringLiteral("LabelPercentComplete"), QStringLiteral("% Complete"), 3480,
+                840, 1080, 240);
+    ComboPercentComplete = CreateEditableCombo(this, QStringLiteral("ComboPercentComplete"));
+    ComboPercentComplete->setGeometry(TwipsRect(3480, 1080, 1080, 315));
+    LabelDoneBG = CreateLabel(this, QStringLiteral("LabelDoneBG"), QString(), 4680, 1050, 960, 375);
+    CheckBoxDone = new QCheckBox(QStringLiteral("Done"), this);
+    CheckBoxDone->setObjectName(QStringLiteral("CheckBoxDone"));
+    CheckBoxDone->setGeometry(TwipsRect(4800, 1110, 780, 255));
+
+    // The reminder panel: a dark band over a frame whose colour shows the reminder state.
+    LabelRemBG2 = CreateLabel(this, QStringLiteral("LabelRemBG2"), QString(), 120, 1560, 5520, 900);
+    LabelRemBG1 = CreateLabel(this, QStringLiteral("LabelRemBG1"), QString(), 150, 1590, 5460, 840);
+    SetFillColour(LabelRemBG1, QColor(90, 108, 139));
+    CheckboxReminder = new QCheckBox(QStringLiteral("Reminder"), this);
+    CheckboxReminder->setObjectName(QStringLiteral("CheckboxReminder"));
+    CheckboxReminder->setGeometry(TwipsRect(270, 1950, 1140, 255));
+    LabelRemDate = CreateLabel(this, QStringLiteral("LabelRemDate"),
+                               QStringLiteral("Reminder Date"), 1440, 1680, 2400, 240);
+    const DateBox remDate = CreateDateBox(this, QStringLiteral("TextboxReminderDate"),
+                                          QStringLiteral("PicButtonReminderDate"), 1440, 1920);
+    TextboxReminderDate = remDate.box;
+    PicButtonReminderDate = remDate.button;
+    DateField reminderDate = ShortDateField(remDate, ReminderDate);
+    reminderDate.openOn = [this] { return ReadDateText(ReminderDate); };
+    AddDateField(reminderDate);
+    LabelRemTime = CreateLabel(this, QStringLiteral("LabelRemTime"),
+                               QStringLiteral("Reminder Time"), 4440, 1680, 1140, 240);
+    ComboReminderTime = CreateEditableCombo(this, QStringLiteral("ComboReminderTime"));
+    ComboReminderTime->setGeometry(TwipsRect(4440, 1920, 1140, 315));
+
+    // Notes and the buttons.
+    CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 2580, 1800, 240);
+    TextBoxNotes = new NotesBox(this, QStringLiteral("TextBoxNotes"), 20000);
+    TextBoxNotes->setGeometry(TwipsRect(120, 2820, 5520, 1800));
+    ButtonOK->setGeometry(TwipsRect(2100, 4770, 1110, 375));
+    ButtonCancel->setGeometry(TwipsRect(3315, 4770, 1110, 375));
+    ButtonDelete->setGeometry(TwipsRect(4530, 4770, 1110, 375));
+    picHelp->move(TwipsRect(5370, 60, 0, 0).topLeft());
+
+    // Handlers.
+    connect(TextBoxDescription, &QLineEdit::textChanged, this, [this] { Changed = true; });
+    connect(TextBoxNotes, &QPlainTextEdit::textChanged, this, [this] { Changed = true; });
+    connect(ComboType, &QComboBox::activated, this, [this] { Changed = true; });
+    connect(ComboPriority, &QComboBox::activated, this, [this] { Changed = true; });
+    connect(ComboPercentComplete, &QComboBox::activated, this,
+            &FrmTask::ComboPercentComplete_Click);
+    connect(CheckBoxDone, &QCheckBox::toggled, this, &FrmTask::CheckBoxDone_Click);
+    connect(CheckBoxDeadline, &QCheckBox::toggled, this, &FrmTask::CheckBoxDeadline_Click);
+    connect(CheckboxReminder, &QCheckBox::toggled, this, &FrmTask::CheckboxReminder_Click);
+    connect(TextboxReminderDate, &QLineEdit::textChanged, this,
+            &FrmTask::TextboxReminderDate_Change);
+    NormaliseOnCommit(ComboPercentComplete, [this] { NormalizeTaskPercent(); });
+    NormaliseOnCommit(ComboPriority, [this] { NormalizeTaskPriority(); });
+    NormaliseOnCommit(ComboReminderTime, [this] { NormalizeReminderTime(); });
+}
+
+// ---- Loading and activation ----
+
+void FrmTask::OnLoad() {
+    Updating = true;
+    ComboReminderTime->addItems(QuarterHourTimes());
+    ComboReminderTime->setCurrentIndex(kNineAmEntry);
+    ComboPercentComplete->addItems({"0%", "25%", "50%", "75%", "100%"});
+    ComboPercentComplete->setCurrentIndex(0);
+    ComboPriority->addItems({"None", "Low", "Medium", "High"});
+    const std::pair<QWidget*, int> ids[] = {{ButtonCancel, 601},
+                                            {ButtonDelete, 602},
+                                            {ButtonOK, 603},
+                                            {CheckBoxDeadline, 604},
+                                            {CheckBoxDone, 605},
+                                            {CheckboxReminder, 606},
+                                            {ComboPercentComplete, 607},
+                                            {ComboPriority, 608},
+                                            {ComboReminderTime, 609},
+                                            {ComboType, 610},
+                                            {PicButtonReminderDate, 611},
+                                            {TextBoxDescription, 612},
+                                            {TextBoxNotes, 613},
+                                            {TextboxReminderDate, 614},
+                                            {TextboxTaskDate, 615},
+                                            {picButtonTaskDate, 616},
+                                            {picHelp, 617}};
+    for (const auto& [control, id] : ids)
+        platform::SetHelpId(control, id);
+    Updating = false;
+}
+
+void FrmTask::Form_Activate() {
+    Updating = false;
+    // The focus moves first, so a box it leaves tidies its old text before the filling.
+    TextBoxDescription->setFocus();
+    filling_ = true;
+    BuildTypeList();
+    ApplyMode();
+    filling_ = false;
+    ClearFlags();
+    ResetDatePicker();
+}
+
+void FrmTask::BuildTypeList() {
+    ComboType->clear();
+    ComboType->addItem(QStringLiteral("None"));
+    const TypeTable& types = host_.typeTable();
+    for (int t = 0; t < types.count(); ++t) {
+        if (types.TypeCategory.value(t) != QLatin1String("Task")) continue;
+        const QString custom = types.TypeCustomName.value(t);
+        ComboType->addItem(custom.isEmpty() ? types.TypeName.value(t) : custom);
+    }
+}
+
+void FrmTask::FillNew() {
+    const QDate selected = Owner().selectedDate();
+    TextBoxDescription->clear();
+    TextBoxNotes->setPlainText(QString());
+    CheckBoxDone->setChecked(false);
+    ShowDone(false);
+    ComboPriority->setCurrentIndex(0);
+    ComboType->setCurrentIndex(0);
+    ComboReminderTime->setCurrentIndex(kNineAmEntry);
+    ComboPercentComplete->setCurrentIndex(0);
+
+    TaskDateText = platform::FormatShortDate(selected);
+    TextboxTaskDate->setText(platform::FormatLongDate(selected));
+    CheckBoxDeadline->setChecked(true);
+    ShowDeadline(true);
+
+    ReminderDate = platform::FormatShortDate(selected);
+    TextboxReminderDate->setText(platform::FormatLongDate(selected));
+    CheckboxReminder->setChecked(false);
+    ReminderList = QStringLiteral("False");
+    ShowReminder(false);
+    // A new task's alarm reads as a moment even without a reminder.
+    ReminderAlarm = ItemAlarmText(ReminderDate, ComboReminderTime->currentText());
+}
+
+void FrmTask::FillEdit() {
+    const QDate selected = Owner().selectedDate();
+    TextBoxDescription->setText(Description);
+    TextBoxNotes->setPlainText(EditorLineBreaks(Notes));
+    // The done box before the percent text: its coupling must not overwrite the percent.
+    const bool done = FlagReadsTrue(Done);
+    CheckBoxDone->setChecked(done);
+    ShowDone(done);
+    SetComboText(ComboPriority, Priority);
+
+    // The type; a type no longer in the table shows nothing and is kept by OK.
+    ComboType->setCurrentIndex(TypeText == QLatin1String("None") ? 0 : -1);
+    const TypeTable& types = host_.typeTable();
+    if (TypeText != QLatin1String("None")) {
+        for (int t = 0; t < types.count(); ++t) {
+            if (types.TypeCategory.value(t) != QLatin1String("Task") ||
+                types.TypeName.value(t) != TypeText)
+                continue;
+            const QString custom = types.TypeCustomName.value(t);
+            const int entry =
+                ComboType->findText(custom.isEmpty() ? TypeText : custom, Qt::MatchExactly);
+            if (entry >= 0) ComboType->setCurrentIndex(entry);
+        }
+    }
+    SetComboText(ComboPercentComplete, PercentComplete);
+
+    const QDate deadline = DateOr(TaskDateText, selected);
+    if (!ReadDateText(TaskDateText).isValid()) TaskDateText = platform::FormatShortDate(deadline);
+    TextboxTaskDate->setText(platform::FormatLongDate(deadline));
+    const bool dated = FlagReadsTrue(DateExists);
+    CheckBoxDeadline->setChecked(dated);
+    ShowDeadline(dated);
+
+    const bool reminder = FlagReadsTrue(Reminder);
+    CheckboxReminder->setChecked(reminder);
+    const QDate remDate = DateOr(ReminderDate, selected);
+    ReminderDate = platform::FormatShortDate(remDate);
+    TextboxReminderDate->setText(platform::FormatLongDate(remDate));
+    SetComboText(ComboReminderTime, ReminderTime);
+    ShowReminder(reminder);
+    // The alarm handed over stays until the user changes the reminder; one that does not
+    // read as a moment is made from the record's own reminder day and time.
+    if (!ReadMoment(ReminderAlarm).isValid()) {
+        ReminderAlarm = ItemAlarmText(ReminderDate, ReminderTime);
+        if (ReminderAlarm.isEmpty())
+            ReminderAlarm = ItemAlarmText(ReminderDate, QuarterHourTimes().at(kNineAmEntry));
+    }
+}
+
+// ---- OK ----
+
+bool FrmTask::RunOKChecks() {
+    // No entry chosen (a type no longer in the table): the stored type stays.
+    if (ComboType->currentIndex() >= 0) {
+        const QString chosen = ComboType->currentText();
+        if (chosen == QLatin1String("None")) {
+            TypeText = chosen;
+        } else {
+            const TypeTable& types = host_.typeTable();
+            for (int t = 0; t < types.count(); ++t) {
+                if (types.TypeCategory.value(t) != QLatin1String("Task")) continue;
+                const QString custom = types.TypeCustomName.value(t);
+                if ((!custom.isEmpty() && custom == chosen) || types.TypeName.value(t) == chosen)
+                    TypeText = types.TypeName.value(t);
+            }
+        }
+    }
+    // An armed reminder leaves the reminders window's list until it falls due.
+    if (CheckboxReminder->isChecked()) ReminderList = QStringLiteral("False");
+    Deleted = false;
+    return true;
+}
+
+// ---- States shown by colour ----
+
+void FrmTask::ShowDone(bool done) {
+    const QColor fill = Bgr(done ? kDoneColour : kNotDoneColour);
+    SetFillColour(CheckBoxDone, fill);
+    SetFillColour(LabelDoneBG, fill);
+}
+
+void FrmTask::ShowDeadline(bool on) {
+    SetEditTextColour(TextboxTaskDate, on ? QColor(Qt::black) : kDimText);
+    SetTextColour(LabelDeadline, on ? QColor(Qt::white) : kGrey);
+    LabelDeadline->setText(QStringLiteral("Date"));
+}
+
+void FrmTask::ShowReminder(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(TextboxReminderDate), PicButtonReminderDate,
+                       static_cast<QWidget*>(ComboReminderTime)})
+        w->setEnabled(on);
+    const QColor colour = on ? QColor(Qt::white) : kGrey;
+    SetTextColour(LabelRemDate, colour);
+    SetTextColour(LabelRemTime, colour);
+    SetFillColour(LabelRemBG2, colour);
+}
+
+// ---- Done and percent ----
+
+void FrmTask::CheckBoxDone_Click() {
+    if (Updating) return;
+    Updating = true;
+    const bool done = CheckBoxDone->isChecked();
+    ShowDone(done);
+    const int last = ComboPercentComplete->count() - 1;
+    if (done)
+        ComboPercentComplete->setCurrentIndex(last);
+    else if (ComboPercentComplete->currentText() == ComboPercentComplete->itemText(last))
+        ComboPercentComplete->setCurrentIndex(0);
+    Updating = false;
+    Changed = true;
+}
+
+void FrmTask::ComboPercentComplete_Click() {
+    if (Updating) return;
+    Updating = true;
+    const bool done = ComboPercentComplete->currentIndex() == ComboPercentComplete->count() - 1;
+    CheckBoxDone->setChecked(done);
+    ShowDone(done);
+    Updating = false;
+    Changed = true;
+}
+
+void FrmTask::NormalizeTaskPercent() {
+    if (filling_) return;
+    QString t = ComboPercentComplete->currentText().remove(QLatin1Char('%'));
+    if (t.size() > 3) t = QStringLiteral("0");
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            t = QStringLiteral("0");
+            break;
+        }
+    if (t.isEmpty() || t.toInt() > 100) t = QStringLiteral("0");
+    SetComboText(ComboPercentComplete, t + QLatin1Char('%'));
+    const bool done = ComboPercentComplete->currentText() == QLatin1String("100%");
+    Updating = true;
+    CheckBoxDone->setChecked(done);
+    ShowDone(done);
+    Updating = false;
+    Changed = true;
+}
+
+void FrmTask::NormalizeTaskPriority() {
+    if (filling_) return;
+    const QString text = ComboPriority->currentText();
+    if (text.size() > 10) SetComboText(ComboPriority, text.left(10));
+}
+
+// ---- Deadline and reminder ----
+
+void FrmTask::CheckBoxDeadline_Click() {
+    Changed = true;
+    ShowDeadline(CheckBoxDeadline->isChecked());
+}
+
+void FrmTask::CheckboxReminder_Click() {
+    const bool on = CheckboxReminder->isChecked();
+    ShowReminder(on);
+    if (on) ComputeAlarm();
+    Changed = true;
+}
+
+void FrmTask::TextboxReminderDate_Change() {
+    ComputeAlarm();
+    Changed = true;
+}
+
+void FrmTask::NormalizeReminderTime() {
+    if (filling_) return;
+    QTime time = platform::ParseTimeText(ComboReminderTime->currentText());
+    if (!time.isValid()) time = QTime(9, 0);
+    SetComboText(ComboReminderTime, platform::FormatMediumTime(time));
+    ComputeAlarm();
+    Changed = true;
+}
+
+void FrmTask::ComputeAlarm() {
+    if (filling_) return;
+    const QString alarm = ItemAlarmText(ReminderDate, ComboReminderTime->currentText());
+    if (!alarm.isEmpty()) ReminderAlarm = alarm;
+}

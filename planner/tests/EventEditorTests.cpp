@@ -1,0 +1,219 @@
+// The event editor: its New filling, the type list and the type resolved at OK, the
+// tidying of the three editable boxes with the one-day note, and the reminder fields.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "planner/EventCommands.h"
+#include "planner/FrmEvent.h"
+#include "planner/TextEntry.h"
+#include "planner/tests/PlannerTestHelpers.h"
+#include "schedule/tests/StoreFixtures.h"
+
+using namespace plannertest;
+using editortest::AsUser;
+using platform::Answer;
+
+namespace {
+
+const QString kMidnightNote = QStringLiteral(
+    "Note: Events are limited to one day. Events that go beyond midnight do not appear in the "
+    "next day's schedule.");
+
+class EventEditorTest : public PlannerTest {
+protected:
+    void SetUp() override {
+        PlannerTest::SetUp();
+        Store& s = owner.Data;
+        s.CurrentTermID = 1;
+        for (const auto& [id, term, name] :
+             {std::tuple{"7", "1", "Biology"}, std::tuple{"8", "2", "Old Class"},
+              std::tuple{"9", "1", "Chemistry"}}) {
+            fixtures::ClassSpec c;
+            c.id = id;
+            c.term = term;
+            c.name = name;
+            fixtures::AddClass(s, c);
+        }
+    }
+    frmEvent& e() { return *windows.Event(); }
+    // Opens a new event, plays the user's part and returns after the editor closed.
+    void NewEventAs(std::function<void()> actions) {
+        modal.Then(AsUser(std::move(actions)));
+        NewEvent(e(), owner, owner);
+    }
+};
+
+}  // namespace
+
+TEST_F(EventEditorTest, ANewEventStartsFromTheMainWindowsDayAndTime) {
+    owner.NewEventTime = "2:30 PM";
+    NewEventAs([&] {
+        EXPECT_EQ(e().windowTitle(), "Tarrowquill - New Event");
+        EXPECT_EQ(e().TextboxEventStartDate->text(), "Tuesday, March 10, 2026");
+        EXPECT_EQ(e().LabelDate->text(), "Date");
+        EXPECT_EQ(e().ComboStartTime->currentText(), "2:30 PM");
+        EXPECT_EQ(e().ComboDuration->currentText(), "30 Minutes");
+        EXPECT_EQ(e().ComboReminderTime->currentText(), "30 Minutes");
+        EXPECT_FALSE(e().CheckboxReminder->isChecked());
+        EXPECT_FALSE(e().ComboReminderTime->isEnabled());
+        EXPECT_EQ(e().LabelRemTime->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        EXPECT_EQ(e().LabelRecurStatus->text(), "No");
+        EXPECT_FALSE(e().ButtonDelete->isEnabled());
+        EXPECT_EQ(e().ComboType->currentText(), "None");
+        // Classes of the current term between two separators; "Study Time" stands as it is,
+        // whatever its custom name.
+        const QString line(30, QLatin1Char('-'));
+        EXPECT_EQ(Items(e().ComboType),
+                  QStringList({"None", "Study Time", line, "Biology", "Chemistry", line, "Personal",
+                               "Birthdays", "Biology"}));
+        Choose(e().ComboType, line);
+        EXPECT_EQ(e().ComboType->currentText(), "None");
+        EXPECT_TRUE(e().Changed);
+        // Right after opening Cancel would close at once; after a change it asks.
+        messages.Answer(Answer::No);
+        e().ButtonCancel->click();
+        EXPECT_EQ(messages.last().text, "Cancel this Event?");
+        e().ButtonOK->click();
+    });
+    EXPECT_EQ(owner.Data.EventTime[1], "2:30 PM");
+    EXPECT_EQ(owner.Data.EventType[1], "None");
+    // A new event's reminder fields are computed even with the box clear.
+    EXPECT_EQ(owner.Data.EventReminder[1], "False");
+    EXPECT_EQ(owner.Data.EventReminderAlarm[1], "2026/03/10 14:00:00");
+    EXPECT_EQ(owner.Data.EventReminderNextAlarm[1], "2026/03/10 14:00:00");
+    EXPECT_EQ(owner.Data.EventReminderCurrentDay[1], "2026/03/10");
+    EXPECT_EQ(owner.Data.EventReminderList[1], "False");
+}
+
+TEST_F(EventEditorTest, TheChosenEntryResolvesToATypeNameOrAClassOfTheCurrentTerm) {
+    const struct {
+        int entry;  // the entry of the type list chosen
+        const char* stored;
+    } cases[] = {{1, "Study Time"},
+                 {3, "TermID1-ClassID7"},
+                 {4, "TermID1-ClassID9"},
+                 {7, "Birthday"},
+                 {6, "Personal"},
+                 // A class wins over a type of the same display name.
+                 {8, "TermID1-ClassID7"}};
+    for (const auto& c : cases) {
+        NewEventAs([&] {
+            e().ComboType->setCurrentIndex(c.entry);
+            emit e().ComboType->activated(c.entry);
+            e().ButtonOK->click();
+        });
+        EXPECT_EQ(owner.Data.EventType.values().last(), c.stored) << c.entry;
+    }
+}
+
+TEST_F(EventEditorTest, EditShowsTheStoredTypeAndKeepsOneThatNoLongerMatches) {
+    const struct {
+        const char* stored;
+        const char* shown;  // empty: no entry chosen
+    } cases[] = {{"TermID1-ClassID9", "Chemistry"},
+                 {"Birthday", "Birthdays"},
+                 {"Study Time", "Study Time"},
+                 {"TermID1-ClassID12", ""},  // the class is gone
+                 {"TermID2-ClassID8", ""},   // a class of another term
+                 {"Gardening", ""}};
+    for (const auto& c : cases) {
+        fixtures::EventSpec spec;
+        spec.date = "2026/03/12";
+        spec.type = c.stored;
+        const int k = fixtures::AddEvent(owner.Data, spec);
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(e().ComboType->currentText(), c.shown) << c.stored;
+            EXPECT_FALSE(e().Changed);
+            e().ButtonOK->click();
+        }));
+        EditEvent(e(), owner, owner, k);
+        EXPECT_EQ(owner.Data.EventType[k], c.stored);
+    }
+}
+
+TEST_F(EventEditorTest, TypedTimesLengthsAndLeadsAreTidiedAndLongEventsNoted) {
+    NewEventAs([&] {
+        const struct {
+            QComboBox* box;
+            const char* typed;
+            const char* shown;
+        } cases[] = {
+            {e().ComboStartTime, "abc", "09:00 AM"},
+            {e().ComboStartTime, "1:30 pm", "01:30 PM"},
+            {e().ComboDuration, "45", "30 Minutes"},
+            {e().ComboDuration, "1.5 hours", "1.5 Hours"},
+            {e().ComboDuration, "1 HOUR", "1 Hour"},
+            {e().ComboDuration, "2 days", "30 Minutes"},
+            {e().ComboDuration, "1000 m", "30 Minutes"},
+            {e().ComboDuration, "2 hours 30 minutes", "2 Minutes"},
+            {e().ComboReminderTime, "2 days", "2 Days"},
+            {e().ComboReminderTime, "10000 minutes", "30 Minutes"},
+        };
+        for (const auto& c : cases) {
+            TypeAndEnter(c.box, c.typed);
+            EXPECT_EQ(c.box->currentText(), c.shown) << c.typed;
+        }
+        EXPECT_EQ(messages.count(), 0);
+
+        // The one-day note: only past midnight, not at it.
+        const struct {
+            const char* start;
+            const char* length;
+            bool note;
+        } notes[] = {{"11:00 PM", "1 Hour", false},
+                     {"11:15 PM", "1 Hour", true},
+                     {"12:30 AM", "23.5 Hours", false},
+                     {"12:30 PM", "690 Minutes", false},
+                     {"12:30 PM", "691 Minutes", true}};
+        for (const auto& n : notes) {
+            messages.clear();
+            SetComboText(e().ComboDuration, n.length);
+            TypeAndEnter(e().ComboStartTime, n.start);
+            EXPECT_EQ(messages.count(), n.note ? 1 : 0) << n.start << " " << n.length;
+            if (n.note) {
+                EXPECT_EQ(messages.last().text, kMidnightNote);
+            }
+        }
+        e().ButtonOK->click();
+    });
+    EXPECT_EQ(owner.Data.EventTime[1], "12:30 PM");
+}
+
+TEST_F(EventEditorTest, ATickedReminderArmsAtTheStartLessTheLeadAndAClearOneKeepsTheStoredFields) {
+    fixtures::EventSpec spec;
+    spec.date = "2024/03/10";
+    const int k = fixtures::AddEvent(owner.Data, spec);
+    Store& s = owner.Data;
+    s.EventReminderAlarm.replace(k, "2024/03/10 08:30:00");
+    s.EventReminderList.replace(k, "True");
+    s.EventReminderTime.replace(k, "30 Minutes");
+
+    // Box clear: the stored alarm fields stay.
+    modal.Then(AsUser([&] { e().ButtonOK->click(); }));
+    EditEvent(e(), owner, owner, k);
+    EXPECT_EQ(s.EventReminderAlarm[k], "2024/03/10 08:30:00");
+    EXPECT_EQ(s.EventReminderList[k], "True");
+
+    modal.Then(AsUser([&] {
+        e().CheckboxReminder->setChecked(true);
+        EXPECT_TRUE(e().ComboReminderTime->isEnabled());
+        Choose(e().ComboReminderTime, "1 Day");
+        e().ButtonOK->click();
+    }));
+    EditEvent(e(), owner, owner, k);
+    EXPECT_EQ(s.EventReminder[k], "True");
+    EXPECT_EQ(s.EventReminderTime[k], "1 Day");
+    EXPECT_EQ(s.EventReminderAlarm[k], "2024/03/09 09:00:00");
+    EXPECT_EQ(s.EventReminderNextAlarm[k], "2024/03/09 09:00:00");
+    EXPECT_EQ(s.EventReminderCurrentDay[k], "2024/03/10");
+    EXPECT_EQ(s.EventReminderNextDay[k], "2024/03/10");
+    EXPECT_EQ(s.EventReminderList[k], "False");
+
+    modal.Then(AsUser([&] {
+        Choose(e().ComboReminderTime, "0 Minutes");
+        e().ButtonOK->click();
+    }));
+    EditEvent(e(), owner, owner, k);
+    EXPECT_EQ(s.EventReminderAlarm[k], "2024/03/10 09:00:00");
+}

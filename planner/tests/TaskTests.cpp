@@ -1,0 +1,321 @@
+// The task editor and the task commands end to end: the editor shown through the modal
+// seam, the store and tasks.xml checked afterwards.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "planner/FrmTask.h"
+#include "planner/TaskCommands.h"
+#include "planner/TextEntry.h"
+#include "planner/tests/PlannerTestHelpers.h"
+#include "platform/Colors.h"
+#include "platform/LocaleFormats.h"
+
+using namespace plannertest;
+using editortest::AsUser;
+using platform::Answer;
+
+namespace {
+
+class TaskTest : public PlannerTest {
+protected:
+    FrmTask& t() { return *windows.Task(); }
+
+    // Appends a stored task; its position.
+    int AddTask(const QString& desc, const QString& date = QStringLiteral("2026/03/12")) {
+        Store& s = owner.Data;
+        s.TaskID.append(QString::number(s.NextTaskID++));
+        for (StoreColumn* c : s.columns(Kind::Task))
+            if (c != &s.TaskID) c->append(QString());
+        const int p = s.count(Kind::Task);
+        const std::pair<StoreColumn*, QString> fields[] = {
+            {&s.TaskDesc, desc},
+            {&s.TaskDate, date},
+            {&s.TaskDateExists, "True"},
+            {&s.TaskType, "Personal"},
+            {&s.TaskPriority, "High"},
+            {&s.TaskPercentComplete, "50%"},
+            {&s.TaskDone, "False"},
+            {&s.TaskReminder, "False"},
+            {&s.TaskReminderDate, date},
+            {&s.TaskReminderTime, "9:00 AM"},
+            {&s.TaskReminderAlarm, date + " 09:00:00"},
+            {&s.TaskReminderList, "True"},
+            {&s.TaskNotes, "first\r\nsecond"}};
+        for (const auto& [column, value] : fields)
+            column->replace(p, value);
+        return p;
+    }
+
+    QColor DoneFill() const { return t_->CheckBoxDone->palette().color(QPalette::Window); }
+    FrmTask* t_ = nullptr;
+    void SetUp() override {
+        PlannerTest::SetUp();
+        t_ = windows.Task();
+    }
+};
+
+}  // namespace
+
+TEST_F(TaskTest, NewTaskStartsFromItsDefaultsAndIsAppendedSavedAndRefreshed) {
+    owner.Data.NextTaskID = 7;
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(t().windowTitle(), "Tarrowquill - New Task");
+        EXPECT_FALSE(t().ButtonDelete->isEnabled());
+        EXPECT_TRUE(t().CheckBoxDeadline->isChecked());
+        EXPECT_EQ(t().TextboxTaskDate->text(), "Tuesday, March 10, 2026");
+        EXPECT_FALSE(t().CheckboxReminder->isChecked());
+        EXPECT_FALSE(t().ComboReminderTime->isEnabled());
+        EXPECT_EQ(t().ComboReminderTime->currentText(), "9:00 AM");
+        EXPECT_EQ(t().ComboPercentComplete->currentText(), "0%");
+        EXPECT_EQ(t().ComboPriority->currentText(), "None");
+        EXPECT_EQ(t().ComboType->currentText(), "None");
+        EXPECT_FALSE(t().CheckBoxDone->isChecked());
+        // Custom names stand in for the built-in ones in the type list.
+        EXPECT_EQ(Items(t().ComboType), QStringList({"None", "School", "Errands", "Recreation"}));
+        EXPECT_FALSE(t().Changed);
+
+        t().TextBoxDescription->setText("Buy goggles");
+        Choose(t().ComboType, "Errands");
+        t().CheckboxReminder->setChecked(true);
+        TypeAndEnter(t().ComboReminderTime, "1:30 PM");
+        t().TextBoxNotes->setPlainText("line one\nline two");
+        t().ButtonOK->click();
+    }));
+    NewTask(t(), owner, owner);
+
+    const Store& s = owner.Data;
+    ASSERT_EQ(s.count(Kind::Task), 1);
+    EXPECT_EQ(s.TaskID[1], "7");
+    EXPECT_EQ(s.NextTaskID, 8);
+    EXPECT_EQ(s.TaskDesc[1], "Buy goggles");
+    EXPECT_EQ(s.TaskDate[1], "2026/03/10");
+    EXPECT_EQ(s.TaskDateExists[1], "True");
+    EXPECT_EQ(s.TaskType[1], "Personal");  // the built-in name of "Errands"
+    EXPECT_EQ(s.TaskReminder[1], "True");
+    EXPECT_EQ(s.TaskReminderDate[1], "2026/03/10");
+    EXPECT_EQ(s.TaskReminderTime[1], "01:30 PM");
+    EXPECT_EQ(s.TaskReminderAlarm[1], "2026/03/10 13:30:00");
+    EXPECT_EQ(s.TaskReminderList[1], "False");
+    EXPECT_EQ(s.TaskNotes[1], "line one\r\nline two");
+    EXPECT_FALSE(owner.FirstShowTask);
+    EXPECT_EQ(owner.Refreshes, QStringList({"NewRecord"}));
+
+    const Store file = Reloaded(LoadTasks);
+    EXPECT_EQ(file.TaskID.values(), QStringList({"7"}));
+    EXPECT_EQ(file.TaskDesc[1], "Buy goggles");
+    EXPECT_EQ(file.TaskReminderAlarm[1], "2026/03/10 13:30:00");
+    EXPECT_EQ(file.TaskNotes[1], "line one\r\nline two");
+}
+
+TEST_F(TaskTest, CancelledTasksConsumeNoIdAndTouchNothing) {
+    modal.Then(AsUser([&] { t().ButtonCancel->click(); }));
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("First");
+        t().ButtonOK->click();
+    }));
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Second");
+        // A change makes Cancel ask; Yes closes and stores nothing.
+        messages.Answer(Answer::Yes);
+        t().ButtonCancel->click();
+    }));
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Third");
+        t().ButtonOK->click();
+    }));
+    NewTask(t(), owner, owner);
+    EXPECT_FALSE(owner.Data.TasksSaved);
+    EXPECT_TRUE(owner.Refreshes.isEmpty());
+    for (int i = 0; i < 3; ++i)
+        NewTask(t(), owner, owner);
+    EXPECT_EQ(owner.Data.TaskDesc.values(), QStringList({"First", "Third"}));
+    EXPECT_EQ(owner.Data.TaskID.values(), QStringList({"1", "2"}));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Cancel this Task?");
+    EXPECT_EQ(messages.last().buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(messages.last().title, "Tarrowquill");
+}
+
+TEST_F(TaskTest, EditingKeepsIdAndPositionAndAnUndatedTaskTakesTheDayOfSaving) {
+    AddTask("Read");
+    AddTask("Write");
+    AddTask("Draw");
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(t().windowTitle(), "Tarrowquill - Edit Task");
+        EXPECT_TRUE(t().ButtonDelete->isEnabled());
+        EXPECT_EQ(t().TextBoxDescription->text(), "Write");
+        EXPECT_EQ(t().ComboType->currentText(), "Errands");
+        EXPECT_EQ(t().ComboPercentComplete->currentText(), "50%");
+        EXPECT_EQ(t().TextboxTaskDate->text(), "Thursday, March 12, 2026");
+        EXPECT_EQ(t().TextBoxNotes->toPlainText(), "first\nsecond");
+        EXPECT_FALSE(t().Changed);
+        t().CheckBoxDeadline->setChecked(false);
+        t().ButtonOK->click();
+    }));
+    EditTask(t(), owner, owner, 2);
+    const Store& s = owner.Data;
+    EXPECT_EQ(s.TaskDesc.values(), QStringList({"Read", "Write", "Draw"}));
+    EXPECT_EQ(s.TaskID.values(), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(s.TaskDateExists[2], "False");
+    EXPECT_EQ(s.TaskDate[2], "2026/03/10");  // the clock's today
+    EXPECT_EQ(s.TaskType[2], "Personal");
+    EXPECT_EQ(s.TaskNotes[2], "first\r\nsecond");
+    // Without a ticked reminder box the list flag stays as it was handed in.
+    EXPECT_EQ(s.TaskReminderList[2], "True");
+    EXPECT_EQ(s.TaskReminderAlarm[2], "2026/03/12 09:00:00");
+    EXPECT_EQ(Reloaded(LoadTasks).TaskDateExists.values(), QStringList({"True", "False", "True"}));
+}
+
+TEST_F(TaskTest, DeleteRemovesThePositionAndNoKeepsTheEditorOpen) {
+    AddTask("Read");
+    AddTask("Write");
+    AddTask("Draw");
+    modal.Then(AsUser([&] {
+        messages.Answer(Answer::No);
+        t().ButtonDelete->click();
+        EXPECT_TRUE(t().isVisible());
+        EXPECT_FALSE(t().Deleted);
+        messages.Answer(Answer::Yes);
+        t().ButtonDelete->click();
+    }));
+    EditTask(t(), owner, owner, 1);
+    EXPECT_EQ(owner.Data.TaskDesc.values(), QStringList({"Write", "Draw"}));
+    EXPECT_EQ(owner.Data.TaskID.values(), QStringList({"2", "3"}));
+    EXPECT_EQ(messages.last().text, "Are you sure you want to Delete this Task?");
+    EXPECT_EQ(Reloaded(LoadTasks).TaskDesc.values(), QStringList({"Write", "Draw"}));
+
+    // A cancelled edit writes nothing, even after changes.
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Paint");
+        messages.Answer(Answer::Yes);
+        t().ButtonCancel->click();
+    }));
+    owner.Refreshes.clear();
+    EditTask(t(), owner, owner, 1);
+    EXPECT_EQ(messages.last().text, "Cancel all changes to this Task?");
+    EXPECT_EQ(owner.Data.TaskDesc.values(), QStringList({"Write", "Draw"}));
+    EXPECT_TRUE(owner.Refreshes.isEmpty());
+    // A position that holds no task opens nothing.
+    EditTask(t(), owner, owner, 3);
+    EXPECT_EQ(modal.shown(), 2);
+}
+
+TEST_F(TaskTest, DoneAndPercentFollowEachOther) {
+    AddTask("Done at half");
+    owner.Data.TaskDone.replace(1, "True");
+    modal.Then(AsUser([&] {
+        // Stored as done with 50%: the percent is shown as stored.
+        EXPECT_TRUE(t().CheckBoxDone->isChecked());
+        EXPECT_EQ(t().ComboPercentComplete->currentText(), "50%");
+        EXPECT_EQ(DoneFill(), platform::ColorFromNumber(0x8000));
+        t().CheckBoxDone->setChecked(false);  // 50% stays
+        EXPECT_EQ(t().ComboPercentComplete->currentText(), "50%");
+        EXPECT_EQ(DoneFill(), platform::ColorFromNumber(0x2D52A0));
+        t().CheckBoxDone->setChecked(true);
+        EXPECT_EQ(t().ComboPercentComplete->currentText(), "100%");
+        t().CheckBoxDone->setChecked(false);
+        EXPECT_EQ(t().ComboPercentComplete->currentText(), "0%");
+        Choose(t().ComboPercentComplete, "100%");
+        EXPECT_TRUE(t().CheckBoxDone->isChecked());
+        Choose(t().ComboPercentComplete, "75%");
+        EXPECT_FALSE(t().CheckBoxDone->isChecked());
+
+        const struct {
+            const char* typed;
+            const char* shown;
+        } cases[] = {{"50", "50%"}, {"5%0", "50%"}, {"050", "050%"}, {"101", "0%"},
+                     {"-5", "0%"},  {"1000", "0%"}, {"abc", "0%"},   {"", "0%"},
+                     {"7.5", "0%"}, {"100", "100%"}};
+        for (const auto& c : cases) {
+            TypeAndEnter(t().ComboPercentComplete, c.typed);
+            EXPECT_EQ(t().ComboPercentComplete->currentText(), c.shown) << c.typed;
+            EXPECT_EQ(t().CheckBoxDone->isChecked(), QLatin1String(c.shown) == "100%") << c.typed;
+        }
+        t().ButtonOK->click();
+    }));
+    EditTask(t(), owner, owner, 1);
+    EXPECT_EQ(owner.Data.TaskPercentComplete[1], "100%");
+    EXPECT_EQ(owner.Data.TaskDone[1], "True");
+}
+
+TEST_F(TaskTest, TypedPriorityAndTimeAreTidiedAndTabbingThroughMarksTheEditorChanged) {
+    modal.Then(AsUser([&] {
+        TypeAndEnter(t().ComboPriority, "Very urgent indeed");
+        EXPECT_EQ(t().ComboPriority->currentText(), "Very urgen");
+        TypeAndEnter(t().ComboPriority, "Tomorrow!!");
+        EXPECT_EQ(t().ComboPriority->currentText(), "Tomorrow!!");
+        // The priority's tidying marks nothing; the time's does.
+        EXPECT_FALSE(t().Changed);
+        t().CheckboxReminder->setChecked(true);
+        t().Changed = false;
+        TypeAndEnter(t().ComboReminderTime, "abc");
+        EXPECT_EQ(t().ComboReminderTime->currentText(), "09:00 AM");
+        EXPECT_TRUE(t().Changed);
+        EXPECT_EQ(t().ReminderAlarm, "2026/03/10 09:00:00");
+        // A pick in the reminder date's picker moves the alarm to that day.
+        t().PickerHost()->PickerTarget = 1;
+        t().PickerHost()->PickDate(QDate(2026, 3, 20));
+        EXPECT_EQ(t().TextboxReminderDate->text(), "Friday, March 20, 2026");
+        EXPECT_EQ(t().ReminderAlarm, "2026/03/20 09:00:00");
+        messages.Answer(Answer::No);
+        t().ButtonCancel->click();
+        EXPECT_TRUE(t().isVisible());
+        t().ButtonOK->click();
+    }));
+    NewTask(t(), owner, owner);
+    EXPECT_EQ(owner.Data.TaskPriority[1], "Tomorrow!!");
+    EXPECT_EQ(owner.Data.TaskReminderDate[1], "2026/03/20");
+    EXPECT_EQ(owner.Data.TaskReminderAlarm[1], "2026/03/20 09:00:00");
+}
+
+TEST_F(TaskTest, APickedDeadlineIsStoredInTheFileFormAndTurnsTheDeadlineOn) {
+    modal.Then(AsUser([&] {
+        t().CheckBoxDeadline->setChecked(false);
+        EXPECT_EQ(t().LabelDeadline->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        t().PickerHost()->PickerTarget = 0;
+        t().PickerHost()->PickDate(QDate(2026, 4, 1));
+        EXPECT_TRUE(t().CheckBoxDeadline->isChecked());
+        EXPECT_EQ(t().LabelDeadline->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(t().TaskDateText, platform::FormatShortDate(QDate(2026, 4, 1)));
+        t().ButtonOK->click();
+    }));
+    NewTask(t(), owner, owner);
+    EXPECT_EQ(owner.Data.TaskDate[1], "2026/04/01");
+    EXPECT_EQ(owner.Data.TaskDateExists[1], "True");
+}
+
+TEST_F(TaskTest, ATypeNoLongerInTheTableIsKeptThroughOk) {
+    AddTask("Old type");
+    owner.Data.TaskType.replace(1, "Chores");
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(t().ComboType->currentIndex(), -1);
+        t().ButtonOK->click();
+    }));
+    EditTask(t(), owner, owner, 1);
+    EXPECT_EQ(owner.Data.TaskType[1], "Chores");
+}
+
+TEST_F(TaskTest, CharactersTheDataFilesCannotHoldAreRefusedWhenTyped) {
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Caf\u00e9");
+        t().TextBoxDescription->setCursorPosition(4);
+        t().TextBoxDescription->insert(QString::fromUtf8("\u4e2d"));  // as typing does
+        EXPECT_EQ(t().TextBoxDescription->text(), "Caf\u00e9");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.contains("Windows-1252"));
+
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                      QString::fromUtf8("\u4e2d"));
+        QCoreApplication::sendEvent(t().TextBoxNotes, &key);
+        EXPECT_EQ(t().TextBoxNotes->toPlainText(), "");
+        EXPECT_EQ(messages.count(), 2);
+        QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                       QString::fromUtf8("\u20ac"));
+        QCoreApplication::sendEvent(t().TextBoxNotes, &euro);
+        EXPECT_EQ(t().TextBoxNotes->toPlainText(), QString::fromUtf8("\u20ac"));
+        t().ButtonOK->click();
+    }));
+    NewTask(t(), owner, owner);
+    EXPECT_EQ(owner.Data.TaskDesc[1], "Caf\u00e9");
+}
