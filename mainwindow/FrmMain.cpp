@@ -20,10 +20,12 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/ExportCommands.h"
+#include "mainwindow/MainEditorOwner.h"
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/Tray.h"
 #include "mainwindow/WindowGeometry.h"
+#include "planner/PlannerWindows.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -77,7 +79,11 @@ bool HasClickHandler(const QString& name) {
 
 }  // namespace
 
-frmMain::frmMain(Store& s, QWidget* parent) : QMainWindow(parent), store(s) {
+frmMain::frmMain(Store& s, QWidget* parent)
+    : QMainWindow(parent),
+      store(s),
+      editorOwner_(std::make_unique<MainEditorOwner>(*this)),
+      planner_(std::make_unique<PlannerWindows>(*editorOwner_, *editorOwner_)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
     setWindowIcon(QIcon(MainWindowPicture(QStringLiteral("AppIcon"), stash_)));

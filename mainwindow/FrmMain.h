@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "calendar/MonthModel.h"
@@ -21,6 +22,8 @@
 #include "schedule/ViewRows.h"
 #include "views/ViewHost.h"
 
+class MainEditorOwner;
+class PlannerWindows;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -288,6 +291,17 @@ public:
     void setLabelTop(const QString& caption) override;
     void setLabelInfoTitle(const QString& caption) override;
 
+    // ---- The task and event editors and their commands (planner/) ----
+    // Set by the event editor when the days of a recurring event change; read by EditEvent,
+    // which then empties the series' exceptions and removes its child events.
+    bool ClearEventExceptions = false;
+    bool EditWholeSeries = false;  // used only inside EditEvent
+    QString EventDateCaption;      // the event editor's date caption in Edit mode
+    // The main window as the editors see it, and the task editor, the recurrence dialog and
+    // the event editor (created by the load's LongLivedWindows step).
+    MainEditorOwner& EditorOwner() { return *editorOwner_; }
+    PlannerWindows& Planner() { return *planner_; }
+
     // Mode switches: each runs a complete switch, also into the current mode.
     void SetCalendarMode();
     void SetHomeworkMode();
@@ -400,4 +414,8 @@ private:
     QSize programSize_;  // the size the program last gave the window
     bool unloaded_ = false;
     QList<QAction*> popupItems_;
+
+    // Destroyed before the window's own children: the editors go first.
+    std::unique_ptr<MainEditorOwner> editorOwner_;
+    std::unique_ptr<PlannerWindows> planner_;
 };

@@ -16,7 +16,7 @@ public:
 
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
     // unload), and the reminders window's 40-second check switched on at its end.
-    void LoadWindow(const QString& name) { Record(QStringLiteral("Load ") + name); }
+    void LoadWindow(const QString& name);
     void UnloadWindow(const QString& name) { Record(QStringLiteral("Unload ") + name); }
     void HideWindow(const QString& name) { Record(QStringLiteral("Hide ") + name); }
     void StartReminderTimer() { Record(QStringLiteral("frmReminders.TimerReminders on")); }
@@ -31,10 +31,11 @@ public:
     // kind), the colours-and-names window and the grade point average window.
     void NewAssignment() { Record(QStringLiteral("NewAssignment")); }
     void EditAssignment(int index) { Handler(QStringLiteral("EditAssignment"), index); }
-    void NewTask() { Record(QStringLiteral("NewTask")); }
-    void EditTask(int index) { Handler(QStringLiteral("EditTask"), index); }
-    void NewEvent() { Record(QStringLiteral("NewEvent")); }
-    void EditEvent(int index) { Handler(QStringLiteral("EditEvent"), index); }
+    // The task and event commands run in the planner's editors (once the load made them).
+    void NewTask();
+    void EditTask(int index);
+    void NewEvent();
+    void EditEvent(int index);
     void EditColorsAndNames() { Record(QStringLiteral("EditColorsAndNames")); }
     void ShowGPAWindow() { Record(QStringLiteral("ShowGPAWindow")); }
 
