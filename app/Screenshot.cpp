@@ -22,9 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
+#include "planner/FrmEvent.h"
+#include "planner/FrmRecurrence.h"
+#include "planner/FrmTask.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Gui.h"
@@ -172,7 +176,6 @@ bool WriteSampleData() {
                    {&s.EventRepeatNumber, "First"},
                    {&s.EventRepeatDay, "Day"},
                    {&s.EventEnd, "False"},
-                   {&s.EventParentID, "0"},
                    {&s.EventReminder, e.reminder}});
     s.NextEventID = id;
     SaveEvents(s);
@@ -227,6 +230,53 @@ protected:
 private:
     QLineEdit* box_ = nullptr;
 };
+
+// Pictures of the task editor, the event editor and the recurrence dialog, each opened by
+// its command over the sample data: the task "Buy lab goggles", the daily series "Morning
+// run" edited as a whole, and its recurrence dialog, daily and then monthly. Each is left
+// with Cancel (its questions answered Yes, as unshown messages are).
+bool SavePlannerDialogs(frmMain& window, const QString& out) {
+    bool ok = true;
+    auto shown = [](QDialog& d) {
+        d.show();
+        Settle(200);
+        if (platform::ActivationTracker::Instance().current() != &d)
+            platform::ActivationTracker::Instance().NoteActivated(&d);
+        Settle(200);
+    };
+    const platform::ModalHandler previous = platform::SetModalHandler([&](QDialog& d) {
+        shown(d);
+        if (auto* task = qobject_cast<FrmTask*>(&d)) {
+            ok &= Save(task, out + QStringLiteral("/editor-task.png"));
+            task->ButtonCancel_Click();
+        } else if (auto* event = qobject_cast<frmEvent*>(&d)) {
+            ok &= Save(event, out + QStringLiteral("/editor-event.png"));
+            event->ButtonOpenRecur_Click();
+            event->ButtonCancel_Click();
+        } else if (auto* recurrence = qobject_cast<frmRecurrence*>(&d)) {
+            ok &= Save(recurrence, out + QStringLiteral("/dialog-recurrence.png"));
+            recurrence->RadioRepeatMonthly->click();
+            recurrence->RadioMonthlyUser->click();
+            Settle(100);
+            ok &= Save(recurrence, out + QStringLiteral("/dialog-recurrence-monthly.png"));
+            recurrence->ButtonCancel_Click();
+        }
+        d.hide();
+        return 0;
+    });
+    // A reminder, a percentage and notes, as a user would have given them.
+    Store& s = window.store;
+    s.TaskPercentComplete.replace(1, QStringLiteral("50%"));
+    s.TaskReminderTime.replace(1, QStringLiteral("4:00 PM"));
+    s.TaskNotes.replace(1, QStringLiteral("Safety goggles for the titration lab."));
+    s.EventReminder.replace(3, QStringLiteral("True"));
+    s.EventReminderTime.replace(3, QStringLiteral("15 Minutes"));
+    s.EventNotes.replace(3, QStringLiteral("Round the park twice."));
+    window.Pending.EditTask(1);
+    window.Pending.EditEvent(3);
+    platform::SetModalHandler(previous);
+    return ok;
+}
 
 }  // namespace
 
@@ -314,6 +364,8 @@ int main(int argc, char** argv) {
     Settle(200);
     ok &= Save(&editor, out + QStringLiteral("/editor-date-picker.png"));
     editor.hide();
+
+    ok &= SavePlannerDialogs(window, out);
 
     // The exports: each save dialog is pictured once, then answered with a file in the
     // output folder; the print dialog is pictured and cancelled.

@@ -85,7 +85,7 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     for (int i = 0; i < 7; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(days[i]), FrameDaily);
         box->setObjectName(QStringLiteral("CheckBox") + QString::fromLatin1(days[i]));
-        box->setGeometry(TwipsRect(240 + 1260 * (i % 4), 330 + 510 * (i / 4), 1215, 255));
+        box->setGeometry(TwipsRect(150 + 1300 * (i % 4), 330 + 510 * (i / 4), 1260, 255));
         CheckBoxWeekday[std::size_t(i)] = box;
         connect(box, &QCheckBox::toggled, this, [this, i] { CheckBoxWeekday_Click(i); });
     }

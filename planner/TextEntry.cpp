@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPointer>
-#include <QTextBlock>
+#include <algorithm>
+#include <memory>
 
 #include "platform/Codepage.h"
 #include "platform/Messages.h"

@@ -13,9 +13,9 @@
 #include "planner/FrmTask.h"
 #include "planner/PlannerWindows.h"
 #include "platform/testsupport/TestSupport.h"
-#include "school/tests/EditorTestHelpers.h"
 #include "schedule/tests/QtTestHelpers.h"
 #include "schedule/tests/StoreFixtures.h"
+#include "school/tests/EditorTestHelpers.h"
 #include "store/DataFiles.h"
 #include "store/Store.h"
 
