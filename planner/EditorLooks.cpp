@@ -1,8 +1,10 @@
 #include "planner/EditorLooks.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include "platform/Colors.h"
+#include "platform/Gui.h"
 #include "platform/Units.h"
 
 QRect TwipsRect(int left, int top, int width, int height) {
@@ -50,4 +52,33 @@ QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption
     label->setObjectName(name);
     label->setGeometry(TwipsRect(left, top, width, height));
     return label;
+}
+
+QCheckBox* CreateCheckBox(QWidget* parent, const QString& name, const QString& caption, int left,
+                          int top, int width, int height) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(TwipsRect(left, top, width, height));
+    return box;
+}
+
+void SetHelpIds(std::initializer_list<std::pair<QWidget*, int>> ids) {
+    for (const auto& [control, id] : ids)
+        platform::SetHelpId(control, id);
+}
+
+ReminderPanel CreateReminderPanel(QWidget* parent, const QRect& f, int boxLeft, int boxTop) {
+    ReminderPanel p;
+    p.frame = CreateLabel(parent, QStringLiteral("LabelRemBG2"), QString(), f.x(), f.y(), f.width(),
+                          f.height());
+    p.band = CreateLabel(parent, QStringLiteral("LabelRemBG1"), QString(), f.x() + 30, f.y() + 30,
+                         f.width() - 60, f.height() - 60);
+    SetFillColour(p.band, QColor(90, 108, 139));
+    p.box = CreateCheckBox(parent, QStringLiteral("CheckboxReminder"), QStringLiteral("Reminder"),
+                           boxLeft, boxTop, 1140);
+    return p;
+}
+
+QColor StateCaptionColour(bool on) {
+    return on ? QColor(Qt::white) : QColor(192, 192, 192);
 }

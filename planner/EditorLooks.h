@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
+class QCheckBox;
 class QLabel;
 class QWidget;
 
@@ -27,3 +30,24 @@ void SetEditTextColour(QWidget* edit, const QColor& colour);
 // A label at (left, top) twips with the given caption and object name.
 QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height);
+
+// A check box at (left, top) twips.
+QCheckBox* CreateCheckBox(QWidget* parent, const QString& name, const QString& caption, int left,
+                          int top, int width, int height = 255);
+
+// Each control's What's-This help id.
+void SetHelpIds(std::initializer_list<std::pair<QWidget*, int>> ids);
+
+// The reminder panel of the task and event editors: a frame (LabelRemBG2) whose colour
+// shows the reminder state, a dark band (LabelRemBG1) two pixels inside it, and the
+// "Reminder" box (CheckboxReminder) on the band at (left, top) twips.
+struct ReminderPanel {
+    QLabel* frame = nullptr;
+    QLabel* band = nullptr;
+    QCheckBox* box = nullptr;
+};
+ReminderPanel CreateReminderPanel(QWidget* parent, const QRect& frameTwips, int boxLeft,
+                                  int boxTop);
+// The colour of a caption that shows a state: white while on, light grey while off (the
+// reminder and deadline captions, the reminder frame).
+QColor StateCaptionColour(bool on);

@@ -13,6 +13,7 @@
 #include "planner/FrmRecurrence.h"
 #include "planner/PlannerHost.h"
 #include "planner/TextEntry.h"
+#include "planner/TypeChoices.h"
 #include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
@@ -23,9 +24,6 @@
 #include "store/StoredText.h"
 
 namespace {
-
-const QColor kGrey(192, 192, 192);
-const QColor kDarkBand(90, 108, 139);
 
 // The number a text starts with, after blanks: digits and one point ("09" is 9, "abc" 0).
 double LeadingNumber(const QString& text) {
@@ -110,13 +108,10 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     ButtonOpenRecur->setAutoDefault(false);
     ButtonOpenRecur->setGeometry(TwipsRect(1260, 105, 960, 345));
 
-    // The reminder panel: a dark band over a frame whose colour shows the reminder state.
-    LabelRemBG2 = CreateLabel(this, QStringLiteral("LabelRemBG2"), QString(), 120, 2340, 5820, 840);
-    LabelRemBG1 = CreateLabel(this, QStringLiteral("LabelRemBG1"), QString(), 150, 2370, 5760, 780);
-    SetFillColour(LabelRemBG1, kDarkBand);
-    CheckboxReminder = new QCheckBox(QStringLiteral("Reminder"), this);
-    CheckboxReminder->setObjectName(QStringLiteral("CheckboxReminder"));
-    CheckboxReminder->setGeometry(TwipsRect(360, 2685, 1560, 255));
+    const ReminderPanel panel = CreateReminderPanel(this, QRect(120, 2340, 5820, 840), 360, 2685);
+    LabelRemBG2 = panel.frame;
+    LabelRemBG1 = panel.band;
+    CheckboxReminder = panel.box;
     LabelRemTime = CreateLabel(this, QStringLiteral("LabelRemTime"),
                                QStringLiteral("Time Before Event"), 2160, 2445, 2400, 240);
     ComboReminderTime = CreateEditableCombo(this, QStringLiteral("ComboReminderTime"));
@@ -152,24 +147,22 @@ void frmEvent::OnLoad() {
     ComboStartTime->addItems(QuarterHourTimes());
     ComboReminderTime->addItems(EventLeadTimes());
     ComboDuration->addItems(EventDurations());
-    const std::pair<QWidget*, int> ids[] = {{ButtonCancel, 501},
-                                            {ButtonDelete, 502},
-                                            {ButtonOK, 503},
-                                            {ButtonOpenRecur, 504},
-                                            {CheckboxReminder, 505},
-                                            {ComboDuration, 506},
-                                            {ComboReminderTime, 507},
-                                            {ComboStartTime, 508},
-                                            {ComboType, 509},
-                                            {LabelRecur, 510},
-                                            {LabelRecurStatus, 511},
-                                            {TextBoxEvent, 512},
-                                            {TextBoxNotes, 513},
-                                            {TextboxEventStartDate, 514},
-                                            {picButtonEventStartDate, 515},
-                                            {picHelp, 516}};
-    for (const auto& [control, id] : ids)
-        platform::SetHelpId(control, id);
+    SetHelpIds({{ButtonCancel, 501},
+                {ButtonDelete, 502},
+                {ButtonOK, 503},
+                {ButtonOpenRecur, 504},
+                {CheckboxReminder, 505},
+                {ComboDuration, 506},
+                {ComboReminderTime, 507},
+                {ComboStartTime, 508},
+                {ComboType, 509},
+                {LabelRecur, 510},
+                {LabelRecurStatus, 511},
+                {TextBoxEvent, 512},
+                {TextBoxNotes, 513},
+                {TextboxEventStartDate, 514},
+                {picButtonEventStartDate, 515},
+                {picHelp, 516}});
     SkipActivate = false;
 }
 
@@ -201,14 +194,8 @@ void frmEvent::BuildTypeList() {
             ComboType->addItem(s.ClassName.value(c));
     }
     ComboType->addItem(TypeListSeparator);
-    const TypeTable& types = host_.typeTable();
-    for (int t = 0; t < types.count(); ++t) {
-        if (types.TypeCategory.value(t) != QLatin1String("Event") ||
-            types.TypeName.value(t) == QLatin1String("Study Time"))
-            continue;
-        const QString custom = types.TypeCustomName.value(t);
-        ComboType->addItem(custom.isEmpty() ? types.TypeName.value(t) : custom);
-    }
+    ComboType->addItems(
+        TypeDisplayNames(host_.typeTable(), QStringLiteral("Event"), QStringLiteral("Study Time")));
 }
 
 void frmEvent::FillNew() {
@@ -258,18 +245,13 @@ void frmEvent::FillEdit() {
     } else if (TypeText == QLatin1String("None")) {
         ComboType->setCurrentIndex(0);
     } else {
-        const TypeTable& types = host_.typeTable();
-        for (int t = 0; t < types.count(); ++t) {
-            if (types.TypeCategory.value(t) != QLatin1String("Event") ||
-                types.TypeName.value(t) != TypeText)
-                continue;
-            const QString custom = types.TypeCustomName.value(t);
-            const QString shown = TypeText == QLatin1String("Study Time") ? TypeText
-                                  : custom.isEmpty()                      ? types.TypeName.value(t)
-                                                                          : custom;
-            const int entry = ComboType->findText(shown, Qt::MatchExactly);
-            if (entry >= 0) ComboType->setCurrentIndex(entry);
-        }
+        // "Study Time" stands in the list under its own name, whatever its custom name.
+        const QString shown =
+            TypeText == QLatin1String("Study Time")
+                ? TypeText
+                : TypeDisplayName(host_.typeTable(), QStringLiteral("Event"), TypeText);
+        if (!shown.isEmpty())
+            ComboType->setCurrentIndex(ComboType->findText(shown, Qt::MatchExactly));
     }
 
     LabelDate->setText(host_.eventDateCaption());
@@ -303,13 +285,7 @@ void frmEvent::ResolveType() {
         TypeText = chosen;
         return;
     }
-    const TypeTable& types = host_.typeTable();
-    for (int t = 0; t < types.count(); ++t) {
-        if (types.TypeCategory.value(t) != QLatin1String("Event")) continue;
-        const QString custom = types.TypeCustomName.value(t);
-        if ((!custom.isEmpty() && custom == chosen) || types.TypeName.value(t) == chosen)
-            TypeText = types.TypeName.value(t);
-    }
+    TypeNameShownAs(host_.typeTable(), QStringLiteral("Event"), chosen, TypeText);
     // A class of the current term wins over a type of the same name.
     const Store& s = host_.store();
     for (int c = 1; c <= s.ClassID.count(); ++c) {
@@ -340,7 +316,7 @@ void frmEvent::ComputeEventReminder() {
 
 void frmEvent::ShowReminderState(bool on) {
     ComboReminderTime->setEnabled(on);
-    const QColor colour = on ? QColor(Qt::white) : kGrey;
+    const QColor colour = StateCaptionColour(on);
     SetTextColour(LabelRemTime, colour);
     SetFillColour(LabelRemBG2, colour);
 }

@@ -47,9 +47,8 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     SetClientSizeTwips(5520, 3480);
 
     // The end date.
-    CheckboxRepeatEndDate = new QCheckBox(QStringLiteral("Set End Date"), this);
-    CheckboxRepeatEndDate->setObjectName(QStringLiteral("CheckboxRepeatEndDate"));
-    CheckboxRepeatEndDate->setGeometry(TwipsRect(240, 390, 1920, 255));
+    CheckboxRepeatEndDate = CreateCheckBox(this, QStringLiteral("CheckboxRepeatEndDate"),
+                                           QStringLiteral("Set End Date"), 240, 390, 1920);
     LabelRepeatEndDate = CreateLabel(this, QStringLiteral("LabelRepeatEndDate"),
                                      QStringLiteral("No End Date"), 2400, 120, 2895, 240);
     const DateBox end = CreateDateBox(this, QStringLiteral("TextboxRepeatEndDate"),
@@ -83,9 +82,9 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     static const char* const days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                        "Friday", "Saturday", "Sunday"};
     for (int i = 0; i < 7; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(days[i]), FrameDaily);
-        box->setObjectName(QStringLiteral("CheckBox") + QString::fromLatin1(days[i]));
-        box->setGeometry(TwipsRect(150 + 1300 * (i % 4), 330 + 510 * (i / 4), 1260, 255));
+        const QString day = QString::fromLatin1(days[i]);
+        QCheckBox* box = CreateCheckBox(FrameDaily, QStringLiteral("CheckBox") + day, day,
+                                        150 + 1300 * (i % 4), 330 + 510 * (i / 4), 1260);
         CheckBoxWeekday[std::size_t(i)] = box;
         connect(box, &QCheckBox::toggled, this, [this, i] { CheckBoxWeekday_Click(i); });
     }
@@ -118,29 +117,27 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
 }
 
 void frmRecurrence::OnLoad() {
-    const std::pair<QWidget*, int> ids[] = {{ButtonCancel, 701},
-                                            {ButtonOK, 702},
-                                            {CheckBoxWeekday[4], 703},
-                                            {CheckBoxWeekday[0], 704},
-                                            {CheckBoxWeekday[5], 705},
-                                            {CheckBoxWeekday[6], 706},
-                                            {CheckBoxWeekday[3], 707},
-                                            {CheckBoxWeekday[1], 708},
-                                            {CheckBoxWeekday[2], 709},
-                                            {CheckboxRepeatEndDate, 710},
-                                            {RadioMonthlyThisDate, 711},
-                                            {RadioMonthlyUser, 712},
-                                            {RadioRepeatDaily, 713},
-                                            {RadioRepeatMonthly, 714},
-                                            {RadioRepeatNone, 715},
-                                            {RadioRepeatYearly, 716},
-                                            {RadioYearlyThisDate, 717},
-                                            {RadioYearlyUser, 718},
-                                            {TextboxRepeatEndDate, 719},
-                                            {picButtonRepeatEndDate, 720},
-                                            {picHelp, 721}};
-    for (const auto& [control, id] : ids)
-        platform::SetHelpId(control, id);
+    SetHelpIds({{ButtonCancel, 701},
+                {ButtonOK, 702},
+                {CheckBoxWeekday[4], 703},
+                {CheckBoxWeekday[0], 704},
+                {CheckBoxWeekday[5], 705},
+                {CheckBoxWeekday[6], 706},
+                {CheckBoxWeekday[3], 707},
+                {CheckBoxWeekday[1], 708},
+                {CheckBoxWeekday[2], 709},
+                {CheckboxRepeatEndDate, 710},
+                {RadioMonthlyThisDate, 711},
+                {RadioMonthlyUser, 712},
+                {RadioRepeatDaily, 713},
+                {RadioRepeatMonthly, 714},
+                {RadioRepeatNone, 715},
+                {RadioRepeatYearly, 716},
+                {RadioYearlyThisDate, 717},
+                {RadioYearlyUser, 718},
+                {TextboxRepeatEndDate, 719},
+                {picButtonRepeatEndDate, 720},
+                {picHelp, 721}});
 }
 
 // ---- Setting controls from code ----

@@ -11,6 +11,7 @@
 #include "planner/EditorLooks.h"
 #include "planner/PlannerHost.h"
 #include "planner/TextEntry.h"
+#include "planner/TypeChoices.h"
 #include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QColor kGrey(192, 192, 192);
 const QColor kDimText(128, 128, 128);
 const long long kDoneColour = 0x8000;
 const long long kNotDoneColour = 0x2D52A0;
@@ -51,10 +51,9 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     TextBoxDescription->setMaxLength(100);
     TextBoxDescription->setGeometry(TwipsRect(120, 360, 2400, 315));
     RefuseOutsideCodepage(TextBoxDescription);
-    CheckBoxDeadline = new QCheckBox(QStringLiteral("Date"), this);
-    CheckBoxDeadline->setObjectName(QStringLiteral("CheckBoxDeadline"));
     // Only the box shows; LabelDeadline beside it carries the caption in its state's colour.
-    CheckBoxDeadline->setGeometry(TwipsRect(2640, 105, 240, 270));
+    CheckBoxDeadline = CreateCheckBox(this, QStringLiteral("CheckBoxDeadline"),
+                                      QStringLiteral("Date"), 2640, 105, 240, 270);
     LabelDeadline = CreateLabel(this, QStringLiteral("LabelDeadline"), QStringLiteral("Date"), 2925,
                                 120, 1500, 240);
     const DateBox taskDate = CreateDateBox(this, QStringLiteral("TextboxTaskDate"),
@@ -85,17 +84,13 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     ComboPercentComplete = CreateEditableCombo(this, QStringLiteral("ComboPercentComplete"));
     ComboPercentComplete->setGeometry(TwipsRect(3480, 1080, 1080, 315));
     LabelDoneBG = CreateLabel(this, QStringLiteral("LabelDoneBG"), QString(), 4680, 1050, 960, 375);
-    CheckBoxDone = new QCheckBox(QStringLiteral("Done"), this);
-    CheckBoxDone->setObjectName(QStringLiteral("CheckBoxDone"));
-    CheckBoxDone->setGeometry(TwipsRect(4800, 1110, 780, 255));
+    CheckBoxDone = CreateCheckBox(this, QStringLiteral("CheckBoxDone"), QStringLiteral("Done"),
+                                  4800, 1110, 780);
 
-    // The reminder panel: a dark band over a frame whose colour shows the reminder state.
-    LabelRemBG2 = CreateLabel(this, QStringLiteral("LabelRemBG2"), QString(), 120, 1560, 5520, 900);
-    LabelRemBG1 = CreateLabel(this, QStringLiteral("LabelRemBG1"), QString(), 150, 1590, 5460, 840);
-    SetFillColour(LabelRemBG1, QColor(90, 108, 139));
-    CheckboxReminder = new QCheckBox(QStringLiteral("Reminder"), this);
-    CheckboxReminder->setObjectName(QStringLiteral("CheckboxReminder"));
-    CheckboxReminder->setGeometry(TwipsRect(270, 1950, 1140, 255));
+    const ReminderPanel panel = CreateReminderPanel(this, QRect(120, 1560, 5520, 900), 270, 1950);
+    LabelRemBG2 = panel.frame;
+    LabelRemBG1 = panel.band;
+    CheckboxReminder = panel.box;
     LabelRemDate = CreateLabel(this, QStringLiteral("LabelRemDate"),
                                QStringLiteral("Reminder Date"), 1440, 1680, 2400, 240);
     const DateBox remDate = CreateDateBox(this, QStringLiteral("TextboxReminderDate"),
@@ -145,25 +140,23 @@ void FrmTask::OnLoad() {
     ComboPercentComplete->addItems({"0%", "25%", "50%", "75%", "100%"});
     ComboPercentComplete->setCurrentIndex(0);
     ComboPriority->addItems({"None", "Low", "Medium", "High"});
-    const std::pair<QWidget*, int> ids[] = {{ButtonCancel, 601},
-                                            {ButtonDelete, 602},
-                                            {ButtonOK, 603},
-                                            {CheckBoxDeadline, 604},
-                                            {CheckBoxDone, 605},
-                                            {CheckboxReminder, 606},
-                                            {ComboPercentComplete, 607},
-                                            {ComboPriority, 608},
-                                            {ComboReminderTime, 609},
-                                            {ComboType, 610},
-                                            {PicButtonReminderDate, 611},
-                                            {TextBoxDescription, 612},
-                                            {TextBoxNotes, 613},
-                                            {TextboxReminderDate, 614},
-                                            {TextboxTaskDate, 615},
-                                            {picButtonTaskDate, 616},
-                                            {picHelp, 617}};
-    for (const auto& [control, id] : ids)
-        platform::SetHelpId(control, id);
+    SetHelpIds({{ButtonCancel, 601},
+                {ButtonDelete, 602},
+                {ButtonOK, 603},
+                {CheckBoxDeadline, 604},
+                {CheckBoxDone, 605},
+                {CheckboxReminder, 606},
+                {ComboPercentComplete, 607},
+                {ComboPriority, 608},
+                {ComboReminderTime, 609},
+                {ComboType, 610},
+                {PicButtonReminderDate, 611},
+                {TextBoxDescription, 612},
+                {TextBoxNotes, 613},
+                {TextboxReminderDate, 614},
+                {TextboxTaskDate, 615},
+                {picButtonTaskDate, 616},
+                {picHelp, 617}});
     Updating = false;
 }
 
@@ -182,12 +175,7 @@ void FrmTask::Form_Activate() {
 void FrmTask::BuildTypeList() {
     ComboType->clear();
     ComboType->addItem(QStringLiteral("None"));
-    const TypeTable& types = host_.typeTable();
-    for (int t = 0; t < types.count(); ++t) {
-        if (types.TypeCategory.value(t) != QLatin1String("Task")) continue;
-        const QString custom = types.TypeCustomName.value(t);
-        ComboType->addItem(custom.isEmpty() ? types.TypeName.value(t) : custom);
-    }
+    ComboType->addItems(TypeDisplayNames(host_.typeTable(), QStringLiteral("Task")));
 }
 
 void FrmTask::FillNew() {
@@ -226,19 +214,11 @@ void FrmTask::FillEdit() {
     SetComboText(ComboPriority, Priority);
 
     // The type; a type no longer in the table shows nothing and is kept by OK.
-    ComboType->setCurrentIndex(TypeText == QLatin1String("None") ? 0 : -1);
-    const TypeTable& types = host_.typeTable();
-    if (TypeText != QLatin1String("None")) {
-        for (int t = 0; t < types.count(); ++t) {
-            if (types.TypeCategory.value(t) != QLatin1String("Task") ||
-                types.TypeName.value(t) != TypeText)
-                continue;
-            const QString custom = types.TypeCustomName.value(t);
-            const int entry =
-                ComboType->findText(custom.isEmpty() ? TypeText : custom, Qt::MatchExactly);
-            if (entry >= 0) ComboType->setCurrentIndex(entry);
-        }
-    }
+    const QString shown =
+        TypeText == QLatin1String("None")
+            ? TypeText
+            : TypeDisplayName(host_.typeTable(), QStringLiteral("Task"), TypeText);
+    ComboType->setCurrentIndex(shown.isEmpty() ? -1 : ComboType->findText(shown, Qt::MatchExactly));
     SetComboText(ComboPercentComplete, PercentComplete);
 
     const QDate deadline = DateOr(TaskDateText, selected);
@@ -270,17 +250,10 @@ bool FrmTask::RunOKChecks() {
     // No entry chosen (a type no longer in the table): the stored type stays.
     if (ComboType->currentIndex() >= 0) {
         const QString chosen = ComboType->currentText();
-        if (chosen == QLatin1String("None")) {
+        if (chosen == QLatin1String("None"))
             TypeText = chosen;
-        } else {
-            const TypeTable& types = host_.typeTable();
-            for (int t = 0; t < types.count(); ++t) {
-                if (types.TypeCategory.value(t) != QLatin1String("Task")) continue;
-                const QString custom = types.TypeCustomName.value(t);
-                if ((!custom.isEmpty() && custom == chosen) || types.TypeName.value(t) == chosen)
-                    TypeText = types.TypeName.value(t);
-            }
-        }
+        else
+            TypeNameShownAs(host_.typeTable(), QStringLiteral("Task"), chosen, TypeText);
     }
     // An armed reminder leaves the reminders window's list until it falls due.
     if (CheckboxReminder->isChecked()) ReminderList = QStringLiteral("False");
@@ -298,7 +271,7 @@ void FrmTask::ShowDone(bool done) {
 
 void FrmTask::ShowDeadline(bool on) {
     SetEditTextColour(TextboxTaskDate, on ? QColor(Qt::black) : kDimText);
-    SetTextColour(LabelDeadline, on ? QColor(Qt::white) : kGrey);
+    SetTextColour(LabelDeadline, StateCaptionColour(on));
     LabelDeadline->setText(QStringLiteral("Date"));
 }
 
@@ -306,7 +279,7 @@ void FrmTask::ShowReminder(bool on) {
     for (QWidget* w : {static_cast<QWidget*>(TextboxReminderDate), PicButtonReminderDate,
                        static_cast<QWidget*>(ComboReminderTime)})
         w->setEnabled(on);
-    const QColor colour = on ? QColor(Qt::white) : kGrey;
+    const QColor colour = StateCaptionColour(on);
     SetTextColour(LabelRemDate, colour);
     SetTextColour(LabelRemTime, colour);
     SetFillColour(LabelRemBG2, colour);
@@ -328,14 +301,17 @@ void FrmTask::CheckBoxDone_Click() {
     Changed = true;
 }
 
-void FrmTask::ComboPercentComplete_Click() {
-    if (Updating) return;
+void FrmTask::SetDoneFromPercent(bool done) {
     Updating = true;
-    const bool done = ComboPercentComplete->currentIndex() == ComboPercentComplete->count() - 1;
     CheckBoxDone->setChecked(done);
     ShowDone(done);
     Updating = false;
     Changed = true;
+}
+
+void FrmTask::ComboPercentComplete_Click() {
+    if (Updating) return;
+    SetDoneFromPercent(ComboPercentComplete->currentIndex() == ComboPercentComplete->count() - 1);
 }
 
 void FrmTask::NormalizeTaskPercent() {
@@ -349,12 +325,7 @@ void FrmTask::NormalizeTaskPercent() {
         }
     if (t.isEmpty() || t.toInt() > 100) t = QStringLiteral("0");
     SetComboText(ComboPercentComplete, t + QLatin1Char('%'));
-    const bool done = ComboPercentComplete->currentText() == QLatin1String("100%");
-    Updating = true;
-    CheckBoxDone->setChecked(done);
-    ShowDone(done);
-    Updating = false;
-    Changed = true;
+    SetDoneFromPercent(ComboPercentComplete->currentText() == QLatin1String("100%"));
 }
 
 void FrmTask::NormalizeTaskPriority() {

@@ -78,6 +78,8 @@ private:
     // The alarm rule: ReminderAlarm := ReminderDate at the time list's text.
     void ComputeAlarm();
     void ShowDone(bool done);
+    // The done box follows the percent list (its own coupling held off); Changed.
+    void SetDoneFromPercent(bool done);
     void ShowDeadline(bool on);
     void ShowReminder(bool on);
     void BuildTypeList();
