@@ -1,5 +1,6 @@
 #include "planner/TextEntry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,8 +22,12 @@ public:
         : QObject(combo), combo_(combo), normalise_(std::move(normalise)) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
+            // A key the line edit holds the focus for reaches it first and then, ignored,
+            // the box: it counts at the line edit only.
+            const bool lineEditFocused = QApplication::focusWidget() == combo_->lineEdit();
+            if (lineEditFocused != (watched == combo_->lineEdit())) return false;
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) normalise_();
         } else if (event->type() == QEvent::FocusOut) {

@@ -1,5 +1,6 @@
 // The event editor: its New filling, the type list and the type resolved at OK, the
 // tidying of the three editable boxes with the one-day note, and the reminder fields.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -175,6 +176,19 @@ TEST_F(EventEditorTest, TypedTimesLengthsAndLeadsAreTidiedAndLongEventsNoted) {
                 EXPECT_EQ(messages.last().text, kMidnightNote);
             }
         }
+        // Keys go to the focused box: Enter tidies once, and so does leaving the box.
+        messages.clear();
+        SetComboText(e().ComboStartTime, "11:15 PM");
+        e().ComboDuration->setFocus();
+        e().ComboDuration->lineEdit()->setText("1 hour");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+        EXPECT_EQ(e().ComboDuration->currentText(), "1 Hour");
+        EXPECT_EQ(messages.count(), 1);
+        e().TextBoxEvent->setFocus();
+        EXPECT_EQ(messages.count(), 2);
+        SetComboText(e().ComboDuration, "30 Minutes");
+        SetComboText(e().ComboStartTime, "12:30 PM");
         e().ButtonOK->click();
     });
     EXPECT_EQ(owner.Data.EventTime[1], "12:30 PM");
