@@ -3,17 +3,21 @@
 // events around today, one recurring and two overlapping), runs its load, shows it and
 // saves pictures of the splash window, the main window in each visible mode (and the
 // hidden Today's Reminders mode), its status bar, its four menus, the notification-area
-// icon's menu and a grid popup as PNG files into the folder given as the argument
-// (build/screenshots when none is given). Messages are written to standard error instead
-// of being shown, so nothing waits.
+// icon's menu, a grid popup, the colours-and-names window with its custom-name dialog, the
+// tip window, the About box and the running stopwatch as PNG files into the folder given
+// as the argument (build/screenshots when none is given). Messages are written to standard
+// error instead of being shown, so nothing waits.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
+#include "mainwindow/FrmColors.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
+#include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Gui.h"
 #include "platform/U3Env.h"
@@ -164,6 +168,44 @@ bool WriteSampleData() {
     return s.TermsSaved && s.ClassesSaved && s.AssignmentsSaved && s.TasksSaved && s.EventsSaved;
 }
 
+// Every modal dialog is shown without its own event loop, activated, pictured under its
+// object name and hidden again; the colours window first opens its custom-name dialog over
+// a renamable row.
+bool SaveSecondaryWindows(frmMain& window, const QString& out) {
+    bool ok = true;
+    platform::SetModalHandler([&](QDialog& d) {
+        d.show();
+        platform::ActivationTracker::Instance().NoteActivated(&d);
+        Settle(300);
+        ok &= Save(&d, out + QStringLiteral("/%1.png").arg(d.objectName()));
+        if (auto* colors = qobject_cast<frmColors*>(&d)) {
+            colors->HighlightColorRow(6);  // an event type, after the classes
+            colors->ButtonName_Click();
+            colors->ButtonOK_Click();
+        }
+        d.hide();
+        Settle(50);
+        return int(QDialog::Rejected);
+    });
+    window.EditColorsAndNames();
+    window.ShowTipsAtStartup = QStringLiteral("Yes");
+    window.ShowTipOfTheDay();
+    window.MenuAbout_Click();
+    platform::SetModalHandler({});
+
+    // The stopwatch an hour, two minutes and five seconds after its Start.
+    const QDateTime start = platform::Now();
+    window.ButtonStart_Click();
+    platform::SetClock([start] { return start.addSecs(3725); });
+    window.Timer1_Timer();
+    Settle(100);
+    ok &= Save(window.Control(QStringLiteral("PictureBoxTimer")),
+               out + QStringLiteral("/stopwatch.png"));
+    window.ButtonStart_Click();
+    platform::SetClock({});
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +231,8 @@ int main(int argc, char** argv) {
     Store store;
     frmMain window(store);
     if (window.Form_Load() != frmMain::LoadResult::Loaded) return 1;
+    // The tip of the day is pictured below, when the tool asks for it.
+    window.Timer(QStringLiteral("TimerTip"))->stop();
     window.show();
     Settle(400);
     ok &= Save(&window, out + QStringLiteral("/main-calendar.png"));
@@ -233,5 +277,7 @@ int main(int argc, char** argv) {
     Settle(200);
     ok &= Save(popup, out + QStringLiteral("/menu-calendar-homework.png"));
     popup->hide();
+
+    ok &= SaveSecondaryWindows(window, out);
     return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "mainwindow/Announcement.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/ModeTable.h"
@@ -244,9 +245,11 @@ void frmMain::BuildTimers() {
             if (name == QLatin1String("TimerButton")) return TimerButton_Timer();
             RunHandler(name + QStringLiteral("_Timer"), [this, &name] {
                 if (name == QLatin1String("TimerTip"))
-                    Pending.TimerTip_Timer();
+                    TimerTip_Timer();
                 else if (name == QLatin1String("TimerStatusBar"))
                     TimerStatusBar_Timer();
+                else if (name == QLatin1String("Timer1"))
+                    Timer1_Timer();
                 else
                     Pending.Handler(name + QStringLiteral("_Timer"));
             });
@@ -306,6 +309,7 @@ void frmMain::OnMenuTriggered(QAction* action) {
             return StartModeCommand(name, QStringLiteral("No"));
         if (name == QLatin1String("MenuExit")) return MenuExit_Click();
         if (name == QLatin1String("MenuPopupReminders")) return Pending.ShowRemindersWindow();
+        if (RunWindowCommand(name)) return;
         Pending.Handler(name + QStringLiteral("_Click"), index);
     });
 }
@@ -322,6 +326,7 @@ void frmMain::OnControlClicked(QWidget* control) {
     }
     if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
         RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
+            if (RunWindowCommand(name)) return;
             Pending.Handler(name + QStringLiteral("_Click"), index);
         });
 }
@@ -532,19 +537,14 @@ void frmMain::LayOutCalendarPanel() {
 }
 
 QString frmMain::AnnouncementFilePath() const {
-    return platform::JoinPath(platform::U3().hostExecPath,
-                              QString::number(ProcessId) + QStringLiteral(".PID"));
+    return AnnouncementFilePathFor(ProcessId);
 }
 
 void frmMain::WriteAnnouncementFile() {
     ProcessId = QCoreApplication::applicationPid();
-    if (platform::U3().hostExecPath.isEmpty()) return;
     // An existing file of the name is emptied. A file that cannot be made is skipped: the
     // program works without it.
-    QFile file(AnnouncementFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    file.close();
-    announced_ = true;
+    announced_ = CreateAnnouncementFile(ProcessId);
 }
 
 void frmMain::RemoveAnnouncementFile() {
@@ -657,25 +657,7 @@ void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
         SetChecked(QString::fromLatin1(e), entry == QLatin1String(e));
     AutoStart = mode;
     if (mode == QLatin1String("No"))
-        Pending.DeleteStartupShortcut();
+        DeleteStartupShortcut();
     else
-        Pending.CopyStartupShortcut();
-}
-
-// ---- The study stopwatch's first drawing ----
-
-void frmMain::InitStudyTimer() {
-    ShowSeconds = true;
-    auto* display = static_cast<DrawSurface*>(Control(QStringLiteral("picTime")));
-    display->clear();
-    QPainter p(&display->canvas());
-    QFont font(QStringLiteral("Courier"));
-    font.setPointSizeF(10);
-    p.setFont(font);
-    p.setPen(platform::ColorFromNumber(0xA0A0A0));
-    const QString text = QStringLiteral("00:00:00");
-    const QFontMetrics metrics(font, &display->canvas());
-    const int left = (display->width() - metrics.horizontalAdvance(text)) / 2;
-    p.drawText(QPointF(left, platform::TwipsToPixels(15) + metrics.ascent()), text);
-    display->update();
+        CopyStartupShortcut();
 }

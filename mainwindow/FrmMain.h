@@ -3,9 +3,11 @@
 // that prepares the running program, the month calendar's build and weekday headers, the
 // central refresh, the mode switches, the list and range filters, the calendar panel's
 // handlers and the answer to a second start.
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -26,6 +28,9 @@ class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class MouseNotifier;
+class frmAbout;
+class frmColors;
+class frmTip;
 struct Preferences;
 struct Store;
 struct ModeSwitch;  // one mode's values for its switch (Modes.cpp)
@@ -331,6 +336,44 @@ public:
     // as a loss of the window's activation does.
     std::function<bool()> MouseButtonHeld;
 
+    // ---- Colours and names, study stopwatch, tip of the day, commands, start options,
+    // About box and help (FrmColors.cpp, Stopwatch.cpp, TipOfTheDay.cpp, Commands.cpp,
+    // StartOptions.cpp, FrmAbout.cpp) ----
+    // Opens the colours-and-names window over working copies of the type table with the
+    // current term's classes added; OK applies them, saves the terms and classes and
+    // refreshes with "ColorChange".
+    void EditColorsAndNames();
+    void LoadColorsWindow();    // the long-lived window, made hidden by the load
+    void UnloadColorsWindow();  // and taken back by the unload
+    frmColors* ColorsWindow() const;
+    // The study stopwatch.
+    QDateTime StudyTimerStart;
+    double StudyAccumulated = 0;     // whole seconds of the earlier running periods
+    double StudySessionSeconds = 0;  // whole seconds since the last Start, at the last tick
+    void ButtonStart_Click();
+    void ButtonReset_Click();
+    void ButtonSeconds_Click();
+    void Timer1_Timer();
+    void DrawStudyTimer();
+    // The tip of the day.
+    void TimerTip_Timer();
+    void ShowTipOfTheDay();
+    void MenuShowTips_Click();
+    frmTip* TipWindow() const;  // null before its first use
+    // Runs the command of a menu entry or control that opens another part of the program
+    // or one of the commands above; false for a name that is not one of them.
+    bool RunWindowCommand(const QString& name);
+    // The start-mode shortcut: an autostart entry in the desktop's autostart folder.
+    void CopyStartupShortcut();
+    void DeleteStartupShortcut();
+    void MenuData_Click();
+    // Help: the compiled help file, the homework-help page, What's-This and the About box.
+    void OpenHelpFile();
+    void OpenHomeworkHelpPage();
+    void picHelp_Click();
+    void MenuAbout_Click();
+    frmAbout* AboutWindow() const;  // null before its first use
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -400,4 +443,10 @@ private:
     QSize programSize_;  // the size the program last gave the window
     bool unloaded_ = false;
     QList<QAction*> popupItems_;
+
+    // ---- Colours and names, stopwatch, tips, About box ----
+    void PaintStudyTimer(const QString& text, const QColor& color);
+    QPointer<frmColors> colors_;
+    QPointer<frmTip> tip_;
+    QPointer<frmAbout> about_;
 };

@@ -344,7 +344,7 @@ void frmMain::mnuPopupItems_Click(int index) {
         else if (action == QLatin1String("GPA"))
             Pending.ShowGPAWindow();
         else if (action == QLatin1String("custom"))
-            Pending.EditColorsAndNames();
+            EditColorsAndNames();
         else
             row(Rows.HomeworkList, [this](int i) { Pending.EditAssignment(i); });
     } else if (tag.context == QLatin1String("task")) {
@@ -353,7 +353,7 @@ void frmMain::mnuPopupItems_Click(int index) {
         else if (action == QLatin1String("view"))
             SetTaskMode();
         else if (action == QLatin1String("custom"))
-            Pending.EditColorsAndNames();
+            EditColorsAndNames();
         else
             row(Rows.TaskList, [this](int i) { Pending.EditTask(i); });
     } else if (tag.context == QLatin1String("event")) {
@@ -363,7 +363,7 @@ void frmMain::mnuPopupItems_Click(int index) {
         } else if (action == QLatin1String("view")) {
             SetEventMode();
         } else if (action == QLatin1String("custom")) {
-            Pending.EditColorsAndNames();
+            EditColorsAndNames();
         } else {
             row(Rows.EventList, [this](int i) { Pending.EditEvent(i); });
         }

@@ -1,7 +1,5 @@
 #include "mainwindow/Pending.h"
 
-#include <QTimer>
-
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/FrmMain.h"
 
@@ -9,9 +7,14 @@ void PendingCalls::Record(const QString& call) {
     w_.Record(call);
 }
 
-void PendingCalls::TimerTip_Timer() {
-    if (QTimer* timer = w_.Timer(QStringLiteral("TimerTip"))) timer->stop();
-    Record(QStringLiteral("TimerTip_Timer"));
+void PendingCalls::LoadWindow(const QString& name) {
+    Record(QStringLiteral("Load ") + name);
+    if (name == QLatin1String("frmColors")) w_.LoadColorsWindow();
+}
+
+void PendingCalls::UnloadWindow(const QString& name) {
+    Record(QStringLiteral("Unload ") + name);
+    if (name == QLatin1String("frmColors")) w_.UnloadColorsWindow();
 }
 
 void PendingCalls::Handler(const QString& name, int index) {

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's calls into the parts of the program that are not built yet: the
-// long-lived windows (editors, colours window, reminders
-// window) and the handlers of its controls, menus and timers that belong to other parts.
+// long-lived windows (editors, reminders window) and the handlers of its controls, menus
+// and timers that belong to other parts.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
 // calls, and does the least that its caller relies on. As those parts are built, their
@@ -15,9 +15,10 @@ public:
     explicit PendingCalls(frmMain& window) : w_(window) {}
 
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
-    // unload), and the reminders window's 40-second check switched on at its end.
-    void LoadWindow(const QString& name) { Record(QStringLiteral("Load ") + name); }
-    void UnloadWindow(const QString& name) { Record(QStringLiteral("Unload ") + name); }
+    // unload), each recorded; the colours window is made and destroyed for real. And the
+    // reminders window's 40-second check switched on at the load's end.
+    void LoadWindow(const QString& name);
+    void UnloadWindow(const QString& name);
     void HideWindow(const QString& name) { Record(QStringLiteral("Hide ") + name); }
     void StartReminderTimer() { Record(QStringLiteral("frmReminders.TimerReminders on")); }
 
@@ -28,22 +29,14 @@ public:
 
     // The record commands and windows a grid click or a popup item opens: the editors of
     // assignments, tasks and events (each with the record's position from 1 among its
-    // kind), the colours-and-names window and the grade point average window.
+    // kind) and the grade point average window.
     void NewAssignment() { Record(QStringLiteral("NewAssignment")); }
     void EditAssignment(int index) { Handler(QStringLiteral("EditAssignment"), index); }
     void NewTask() { Record(QStringLiteral("NewTask")); }
     void EditTask(int index) { Handler(QStringLiteral("EditTask"), index); }
     void NewEvent() { Record(QStringLiteral("NewEvent")); }
     void EditEvent(int index) { Handler(QStringLiteral("EditEvent"), index); }
-    void EditColorsAndNames() { Record(QStringLiteral("EditColorsAndNames")); }
     void ShowGPAWindow() { Record(QStringLiteral("ShowGPAWindow")); }
-
-    // The start-option shortcut of the hidden start-mode entries.
-    void CopyStartupShortcut() { Record(QStringLiteral("CopyStartupShortcut")); }
-    void DeleteStartupShortcut() { Record(QStringLiteral("DeleteStartupShortcut")); }
-
-    // The tip of the day's one-shot timer: stops itself.
-    void TimerTip_Timer();
 
     // Any other handler of a control, menu entry or timer: "name" or "name(index)".
     void Handler(const QString& name, int index = -1);

@@ -45,6 +45,24 @@ ModalScript::~ModalScript() {
     platform::SetModalHandler(std::move(previous_));
 }
 
+ShellRecorder::ShellRecorder() {
+    previous_ = platform::SetShellHandler([this](const platform::ShellRequest& r) {
+        requests_.push_back(r);
+        return result;
+    });
+}
+
+ShellRecorder::~ShellRecorder() {
+    platform::SetShellHandler(std::move(previous_));
+}
+
+QStringList ShellRecorder::targets() const {
+    QStringList out;
+    for (const platform::ShellRequest& r : requests_)
+        out << r.target;
+    return out;
+}
+
 FixedClock::FixedClock(const QDateTime& now) : now_(std::make_shared<QDateTime>(now)) {
     auto shared = now_;
     previous_ = platform::SetClock([shared] { return *shared; });

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Gui.h"
 #include "platform/Messages.h"
+#include "platform/Shell.h"
 #include "platform/U3Env.h"
 
 namespace testsupport {
@@ -60,6 +61,26 @@ private:
     int shown_ = 0;
     QStringList titles_;
     platform::ModalHandler previous_;
+};
+
+// Captures every request to open a page, folder or document while it lives and answers
+// with `result` (started, no process id, unless a test sets one). Outside a recorder, any
+// such request fails the running test.
+class ShellRecorder {
+public:
+    ShellRecorder();
+    ~ShellRecorder();
+    ShellRecorder(const ShellRecorder&) = delete;
+    ShellRecorder& operator=(const ShellRecorder&) = delete;
+
+    platform::ShellResult result{true, 0};
+    const QList<platform::ShellRequest>& requests() const { return requests_; }
+    // The targets requested, in order.
+    QStringList targets() const;
+
+private:
+    QList<platform::ShellRequest> requests_;
+    platform::ShellHandler previous_;
 };
 
 // Pins the clock to a moment while it lives.
