@@ -14,6 +14,7 @@
 #include "mainwindow/TypeTableInit.h"
 #include "mainwindow/tests/WindowTestHelpers.h"
 #include "platform/Activation.h"
+#include "platform/Gui.h"
 #include "platform/MouseWheel.h"
 #include "platform/testsupport/TestSupport.h"
 #include "schedule/tests/QtTestHelpers.h"
@@ -105,6 +106,13 @@ TEST_F(ColorsWindow, TheFirstOpeningListsTypesThenClassesByTypeAndOkAppliesSaves
         EXPECT_GT(c.VisibleRows, 5);
         EXPECT_TRUE(c.gridScroll()->isEnabled());
         EXPECT_FALSE(c.Changed);
+        const std::pair<const char*, int> ids[] = {
+            {"ButtonBGColor", 950}, {"ButtonCancel", 951},  {"ButtonName", 952},
+            {"ButtonOK", 953},      {"ButtonRestore", 954}, {"ButtonTextColor", 955},
+            {"VSGridScroll", 956},  {"picGrid", 958},       {"picHelp", 959}};
+        for (const auto& [name, id] : ids)
+            EXPECT_EQ(platform::HelpId(c.Control(name)), id) << name;
+        EXPECT_EQ(platform::HelpId(c.columnHeader(3)), 957);
         c.ButtonOK_Click();
     });
     // Type ascending: the classes, then the Event rows, then the Task rows, in table order.
