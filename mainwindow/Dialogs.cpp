@@ -6,6 +6,7 @@
 #include <QStylePainter>
 
 #include "mainwindow/Controls.h"
+#include "mainwindow/Pictures.h"
 #include "platform/Colors.h"
 #include "platform/Units.h"
 
@@ -35,6 +36,19 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& twips, const
     SetLabelColours(label, platform::ColorFromNumber(foreColor),
                     backColor < 0 ? QColor() : platform::ColorFromNumber(backColor));
     return label;
+}
+
+void AddEmblemPanels(QDialog* window, int frameHeight) {
+    const QFont font = window->font();
+    AddLabel(window, QStringLiteral("LabelBackground"), {120, 120, 5055, frameHeight}, QString(),
+             font, 0, kDialogFrameColor);
+    AddLabel(window, QStringLiteral("LabelLeft"), {240, 240, 4815, frameHeight - 240}, QString(),
+             font, 0, kDialogWhite);
+    auto* emblem = new PictureBox(window);
+    emblem->setObjectName(QStringLiteral("ImageFull"));
+    emblem->setGeometry(TwipsRect(360, 360, 510, 510));
+    emblem->setPicture(DrawnPicture(QStringLiteral("AppIcon"))
+                           .scaled(emblem->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QWidget* FindControl(const QWidget* window, const QString& name, int index) {

@@ -23,6 +23,17 @@ void SetFixedClientTwips(QDialog* window, int width, int height, long long backC
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& twips, const QString& text,
                  const QFont& font, long long foreColor = 0, long long backColor = -1);
 
+// The colours the secondary windows share: the dark slate of their backgrounds, the light
+// frame colour of their outer boxes, and white.
+constexpr long long kDialogBackColor = 0x8B6C5A;
+constexpr long long kDialogFrameColor = 0xF0E8E2;
+constexpr long long kDialogWhite = 0xFFFFFF;
+
+// The tip window's and the About box's panels: the light box LabelBackground from (120, 120)
+// and the white box LabelLeft inside it from (240, 240), 5055 and 4815 twips wide, the
+// frame `frameHeight` twips high; then the window's emblem ImageFull at (360, 360).
+void AddEmblemPanels(QDialog* window, int frameHeight);
+
 // The control of that name (and index within a control array) among the window's children;
 // null when there is none.
 QWidget* FindControl(const QWidget* window, const QString& name, int index = -1);

@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr long long kSlate = 0x8B6C5A;
-constexpr long long kFrame = 0xF0E8E2;
-constexpr long long kWhite = 0xFFFFFF;
-
 // The program's picture: a planner with its calendar page, 50 by 66 pixels.
 QPixmap ProgramPicture() {
     QPixmap picture(50, 66);
@@ -51,28 +47,21 @@ QPixmap ProgramPicture() {
 frmAbout::frmAbout(QWidget* owner) : UnloadingDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tarrowquill"));
-    SetFixedClientTwips(this, 5325, 5100, kSlate);
+    SetFixedClientTwips(this, 5325, 5100, kDialogBackColor);
     const QFont plain = grid::GridFont(QStringLiteral("Arial"), 8.25);
     const QFont bold = grid::GridFont(QStringLiteral("Arial"), 8.25, true);
-    AddLabel(this, QStringLiteral("LabelBackground"), {120, 120, 5055, 3015}, QString(), plain, 0,
-             kFrame);
-    AddLabel(this, QStringLiteral("LabelLeft"), {240, 240, 4815, 2775}, QString(), plain, 0,
-             kWhite);
-    auto* emblem = new PictureBox(this);
-    emblem->setObjectName(QStringLiteral("ImageFull"));
-    emblem->setGeometry(TwipsRect(360, 360, 510, 510));
-    emblem->setPicture(DrawnPicture(QStringLiteral("AppIcon"))
-                           .scaled(emblem->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    AddLabel(this, QStringLiteral("lblTitle"), {1200, 360, 3735, 360}, QString(), bold, 0, kWhite);
+    AddEmblemPanels(this, 3015);
+    AddLabel(this, QStringLiteral("lblTitle"), {1200, 360, 3735, 360}, QString(), bold, 0,
+             kDialogWhite);
     AddLabel(this, QStringLiteral("lblVersion"), {1200, 720, 3735, 225}, QString(), bold, 0,
-             kWhite);
+             kDialogWhite);
     auto* picture = new PictureBox(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(TwipsRect(3720, 240, 750, 990));
     picture->setPicture(ProgramPicture());
     picture->hide();
     QLabel* description = AddLabel(this, QStringLiteral("lblDescription"), {1200, 1440, 3615, 1530},
-                                   QString(), plain, 0, kWhite);
+                                   QString(), plain, 0, kDialogWhite);
     description->setWordWrap(true);
     description->setCursor(Qt::PointingHandCursor);
     auto* mouse = new MouseNotifier(this);

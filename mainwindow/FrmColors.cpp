@@ -6,7 +6,6 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWhatsThis>
 
@@ -33,9 +32,6 @@ namespace {
 
 using platform::kTwipsPerPixel;
 
-constexpr long long kSlate = 0x8B6C5A;
-constexpr long long kWhite = 0xFFFFFF;
-
 const QString kTitle = QStringLiteral("Tarrowquill");
 
 QFont Arial() {
@@ -51,33 +47,6 @@ void Tell(const QString& text) {
     platform::MsgBox(text, platform::Buttons::OK, platform::Icon::Information, kTitle);
 }
 
-// Turns presses and releases on the colours window's grid into its MouseDown and MouseUp
-// handlers, with the button as 1 (left), 2 (right) or 4 (middle) and the position in twips.
-class ColorsGridMouse : public QObject {
-public:
-    ColorsGridMouse(frmColors& window, QObject* parent) : QObject(parent), w_(window) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const bool down = event->type() == QEvent::MouseButtonPress;
-        if (!down && event->type() != QEvent::MouseButtonRelease) return false;
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const int button = e->button() == Qt::RightButton    ? 2
-                           : e->button() == Qt::MiddleButton ? 4
-                                                             : 1;
-        const double x = e->position().x() * kTwipsPerPixel;
-        const double y = e->position().y() * kTwipsPerPixel;
-        if (down)
-            w_.picGrid_MouseDown(button, 0, x, y);
-        else
-            w_.picGrid_MouseUp(button, 0, x, y);
-        return false;
-    }
-
-private:
-    frmColors& w_;
-};
-
 }  // namespace
 
 // ---- The custom-name dialog ----
@@ -85,14 +54,14 @@ private:
 frmColorsName::frmColorsName(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmColorsName"));
     setWindowTitle(QStringLiteral("Change Default Name"));
-    SetFixedClientTwips(this, 3285, 2205, kSlate);
+    SetFixedClientTwips(this, 3285, 2205, kDialogBackColor);
     const QFont font = Arial();
     AddLabel(this, QStringLiteral("LabelDescription"), {240, 120, 1815, 255},
-             QStringLiteral("Default Name"), font, kWhite);
+             QStringLiteral("Default Name"), font, kDialogWhite);
     defaultName_ = new QLineEdit(this);
     defaultName_->setObjectName(QStringLiteral("TextBoxDefaultName"));
     AddLabel(this, QStringLiteral("Label1"), {240, 840, 1815, 255}, QStringLiteral("Custom Name"),
-             font, kWhite);
+             font, kDialogWhite);
     customName_ = new QLineEdit(this);
     customName_->setObjectName(QStringLiteral("TextBoxCustomName"));
     for (auto [box, top] : {std::pair{defaultName_, 360}, std::pair{customName_, 1080}}) {
@@ -164,7 +133,7 @@ void frmColorsName::reject() {
 frmColors::frmColors(frmMain& main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("frmColors"));
     setWindowTitle(QStringLiteral("Tarrowquill - Colors and Names"));
-    SetFixedClientTwips(this, 7455, 4470, kSlate);
+    SetFixedClientTwips(this, 7455, 4470, kDialogBackColor);
     BuildControls();
     auto& tracker = platform::ActivationTracker::Instance();
     connect(&tracker, &platform::ActivationTracker::activated, this, [this](QWidget* w) {
@@ -183,14 +152,22 @@ frmColors::~frmColors() {
 void frmColors::BuildControls() {
     const QFont font = Arial();
     AddLabel(this, QStringLiteral("LabelDescription"), {240, 120, 5055, 255},
-             QStringLiteral("Select a Default Name to customize the name or color."), font, kWhite);
+             QStringLiteral("Select a Default Name to customize the name or color."), font,
+             kDialogWhite);
 
     grid_ = new DrawSurface(this);
     grid_->setObjectName(QStringLiteral("picGrid"));
     grid_->setBackColor(Qt::white);
     grid_->setGeometry(TwipsRect(240, 360, 5535, 3375));
     grid_->setFocusPolicy(Qt::ClickFocus);
-    grid_->installEventFilter(new ColorsGridMouse(*this, this));
+    grid_->installEventFilter(new GridMouseFilter(
+        [this](bool down, int button, double x, double y) {
+            if (down)
+                picGrid_MouseDown(button, 0, x, y);
+            else
+                picGrid_MouseUp(button, 0, x, y);
+        },
+        this));
     auto* headerMouse = new MouseNotifier(this);
     for (int i = 0; i < headerCount(); ++i) {
         auto* header = new PictureBox(grid_);

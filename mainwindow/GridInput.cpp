@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "grid/Highlight.h"
 #include "grid/HitTest.h"
 #include "grid/PopupMenus.h"
 #include "grid/Scrolling.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/ModeTable.h"
 #include "platform/Units.h"
@@ -20,38 +20,6 @@
 namespace {
 
 using platform::kTwipsPerPixel;
-
-// Turns presses and releases on picGrid into its MouseDown and MouseUp handlers, with the
-// button as 1 (left), 2 (right) or 4 (middle) and the position in twips.
-class GridMouse : public QObject {
-public:
-    GridMouse(frmMain& window, QObject* parent) : QObject(parent), w_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool down = event->type() == QEvent::MouseButtonPress;
-        if (!down && event->type() != QEvent::MouseButtonRelease) return false;
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const int button = e->button() == Qt::RightButton    ? 2
-                           : e->button() == Qt::MiddleButton ? 4
-                                                             : 1;
-        const double x = e->position().x() * kTwipsPerPixel;
-        const double y = e->position().y() * kTwipsPerPixel;
-        const QString name =
-            down ? QStringLiteral("picGrid_MouseDown") : QStringLiteral("picGrid_MouseUp");
-        w_.RunHandler(name, [&] {
-            if (down)
-                w_.picGrid_MouseDown(button, 0, x, y);
-            else
-                w_.picGrid_MouseUp(button, 0, x, y);
-        });
-        Q_UNUSED(watched);
-        return false;
-    }
-
-private:
-    frmMain& w_;
-};
 
 }  // namespace
 
@@ -66,7 +34,18 @@ void frmMain::ConnectGrid() {
     connect(scroll, &QScrollBar::valueChanged, this, [this] {
         RunHandler(QStringLiteral("VSGridScroll_Change"), [this] { ScrollCurrentList(); });
     });
-    gridSurface()->installEventFilter(new GridMouse(*this, this));
+    gridSurface()->installEventFilter(new GridMouseFilter(
+        [this](bool down, int button, double x, double y) {
+            const QString name =
+                down ? QStringLiteral("picGrid_MouseDown") : QStringLiteral("picGrid_MouseUp");
+            RunHandler(name, [&] {
+                if (down)
+                    picGrid_MouseDown(button, 0, x, y);
+                else
+                    picGrid_MouseUp(button, 0, x, y);
+            });
+        },
+        this));
     ShowPopupMenu = [](QMenu* popup) { popup->exec(QCursor::pos()); };
 }
 

@@ -14,33 +14,17 @@
 #include "platform/Colors.h"
 #include "platform/Gui.h"
 
-namespace {
-
-constexpr long long kSlate = 0x8B6C5A;
-constexpr long long kFrame = 0xF0E8E2;
-constexpr long long kWhite = 0xFFFFFF;
-
-}  // namespace
-
 frmTip::frmTip(QWidget* owner) : UnloadingDialog(owner) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    SetFixedClientTwips(this, 5310, 2760, kSlate);
+    SetFixedClientTwips(this, 5310, 2760, kDialogBackColor);
     const QFont small = grid::GridFont(QStringLiteral("Arial"), 8.25);
-    AddLabel(this, QStringLiteral("LabelBackground"), {120, 120, 5055, 1815}, QString(), small, 0,
-             kFrame);
-    AddLabel(this, QStringLiteral("LabelLeft"), {240, 240, 4815, 1575}, QString(), small, 0,
-             kWhite);
-    auto* emblem = new PictureBox(this);
-    emblem->setObjectName(QStringLiteral("ImageFull"));
-    emblem->setGeometry(TwipsRect(360, 360, 510, 510));
-    emblem->setPicture(DrawnPicture(QStringLiteral("AppIcon"))
-                           .scaled(emblem->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    AddEmblemPanels(this, 1815);
     AddLabel(this, QStringLiteral("LabelTitle"), {1080, 360, 3495, 495},
              QStringLiteral("Did you know..."), grid::GridFont(QStringLiteral("Arial"), 9.75), 0,
-             kWhite);
+             kDialogWhite);
     tip_ = AddLabel(this, QStringLiteral("LabelTip"), {1080, 840, 3735, 855}, QString(), small, 0,
-                    kWhite);
+                    kDialogWhite);
     tip_->setWordWrap(true);
 
     showTips_ = new QCheckBox(QStringLiteral("Show Tips at Startup"), this);
@@ -49,7 +33,7 @@ frmTip::frmTip(QWidget* owner) : UnloadingDialog(owner) {
     showTips_->setGeometry(TwipsRect(240, 2160, 2055, 375));
     QPalette p = showTips_->palette();
     p.setColor(QPalette::WindowText, Qt::white);
-    p.setColor(QPalette::Window, platform::ColorFromNumber(kSlate));
+    p.setColor(QPalette::Window, platform::ColorFromNumber(kDialogBackColor));
     showTips_->setPalette(p);
     connect(showTips_, &QCheckBox::toggled, this, [this] { CheckBoxShowTips_Click(); });
     connect(AddButton(this, QStringLiteral("ButtonNextTip"), {2400, 2160, 1215, 375},

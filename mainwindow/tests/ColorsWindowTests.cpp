@@ -25,13 +25,6 @@ using fixtures::AddClass;
 
 namespace {
 
-// Activation moving to the window from another of the program's windows.
-void Activate(QWidget* window) {
-    QWidget other;
-    platform::ActivationTracker::Instance().NoteActivated(&other);
-    platform::ActivationTracker::Instance().NoteActivated(window);
-}
-
 QString Row(const frmColors& c, int p) {
     return c.ColorListCategory.at(p - 1) + "/" + c.ColorListName.at(p - 1);
 }
@@ -67,7 +60,7 @@ protected:
     void Open(const std::function<void(frmColors&)>& user) {
         modal.Then([user](QDialog& d) {
             auto& c = static_cast<frmColors&>(d);
-            Activate(&c);
+            ActivateFromAnotherWindow(&c);
             user(c);
             return int(QDialog::Rejected);
         });
@@ -162,7 +155,7 @@ TEST_F(ColorsWindow, AChosenClassColourReachesItsRecordOnOkAndVanishesWithCancel
             EXPECT_EQ(c.CustomColors[0], qRgb(1, 2, 3));
             EXPECT_TRUE(c.Changed);
             // The activation after the colour dialog keeps the edits and the selection.
-            Activate(&c);
+            ActivateFromAnotherWindow(&c);
             EXPECT_FALSE(c.SkipActivate);
             EXPECT_TRUE(c.Changed);
             EXPECT_EQ(c.SelectedRow, 2);
@@ -272,7 +265,7 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
             auto& n = static_cast<frmColorsName&>(d);
             EXPECT_EQ(n.pos(), c.pos() + QPoint(100, 50));
             EXPECT_EQ(n.windowTitle(), "Change Default Name");
-            Activate(&n);
+            ActivateFromAnotherWindow(&n);
             EXPECT_FALSE(n.Changed);  // filling the boxes is no edit
             EXPECT_EQ(n.TextBoxDefaultName()->text(), "Birthday");
             EXPECT_EQ(n.TextBoxCustomName()->text(), "");
@@ -290,7 +283,7 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
         // An edit and Cancel: No keeps the dialog, Yes leaves the name alone.
         modal.Then([&](QDialog& d) {
             auto& n = static_cast<frmColorsName&>(d);
-            Activate(&n);
+            ActivateFromAnotherWindow(&n);
             n.TextBoxCustomName()->setText("   ");
             messages.Answer(platform::Answer::No);
             n.ButtonCancel_Click();
@@ -307,7 +300,7 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
         modal.Then([&](QDialog& d) {
             auto& n = static_cast<frmColorsName&>(d);
             EXPECT_EQ(n.pos(), QPoint(10, 10));
-            Activate(&n);
+            ActivateFromAnotherWindow(&n);
             n.TextBoxCustomName()->setText("   ");
             n.ButtonOK_Click();
             return 0;
@@ -352,12 +345,12 @@ TEST_F(ColorsWindow, HeaderClicksSortAndSelectTheFirstRowAndTheWheelScrollsAfter
         // After the custom-name dialog the wheel is the colours window's again.
         ClickRow(c, 2);
         modal.Then([](QDialog& d) {
-            Activate(&d);
+            ActivateFromAnotherWindow(&d);
             static_cast<frmColorsName&>(d).ButtonCancel_Click();
             return 0;
         });
         c.ButtonName_Click();
-        Activate(&c);
+        ActivateFromAnotherWindow(&c);
         ASSERT_EQ(platform::HookedWheelWindow(), &c);
         QWheelEvent turn(QPointF(4, 4), QPointF(4, 4), QPoint(), QPoint(0, -120), Qt::NoButton,
                          Qt::NoModifier, Qt::NoScrollPhase, false);

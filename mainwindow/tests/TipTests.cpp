@@ -12,18 +12,13 @@
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/TipOfTheDay.h"
+#include "mainwindow/tests/WindowTestHelpers.h"
 #include "platform/Activation.h"
 #include "platform/testsupport/TestSupport.h"
 #include "schedule/tests/QtTestHelpers.h"
 #include "store/Store.h"
 
 namespace {
-
-void Activate(QWidget* window) {
-    QWidget other;
-    platform::ActivationTracker::Instance().NoteActivated(&other);
-    platform::ActivationTracker::Instance().NoteActivated(window);
-}
 
 QString TipShown(frmTip& t) {
     return static_cast<QLabel*>(t.Control("LabelTip"))->text();
@@ -44,7 +39,7 @@ protected:
     void ExpectTip(const std::function<void(frmTip&)>& user) {
         modal.Then([user](QDialog& d) {
             auto& t = static_cast<frmTip&>(d);
-            Activate(&t);
+            ActivateFromAnotherWindow(&t);
             user(t);
             return int(QDialog::Rejected);
         });
