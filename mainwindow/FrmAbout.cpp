@@ -104,19 +104,28 @@ void frmAbout::lblDescription_Click() {
 
 // ---- The main window's help commands ----
 
+namespace {
+
+void ReportNoHelpViewer(const QString& path) {
+    platform::MsgBox(QStringLiteral("The help file could not be opened:\r\n") + path +
+                         QStringLiteral("\r\n\r\nTarrowquill's help is a compiled HTML help file "
+                                        "(.chm). Please install a viewer for such files, such as "
+                                        "xCHM or KchmViewer, and try again."),
+                     platform::Buttons::OK, platform::Icon::Exclamation,
+                     QStringLiteral("Tarrowquill - Help"));
+}
+
+}  // namespace
+
 void frmMain::OpenHelpFile() {
     const QString path =
         platform::JoinPath(platform::U3().deviceExecPath, QStringLiteral("TarrowquillHelp.chm"));
-    const platform::ShellResult viewer = platform::OpenDocument(path);
-    if (!viewer.started) {
-        platform::MsgBox(QStringLiteral("The help file could not be opened:\r\n") + path +
-                             QStringLiteral("\r\n\r\nTarrowquill's help is a compiled HTML help "
-                                            "file (.chm). Please install a viewer for such files, "
-                                            "such as xCHM or KchmViewer, and try again."),
-                         platform::Buttons::OK, platform::Icon::Exclamation,
-                         QStringLiteral("Tarrowquill - Help"));
-        return;
-    }
+    // The desktop may find no viewer only after the opener has started.
+    const platform::ShellResult viewer =
+        platform::OpenDocument(path, [window = QPointer<frmMain>(this), path] {
+            if (window && !window->IsUnloaded()) ReportNoHelpViewer(path);
+        });
+    if (!viewer.started) return ReportNoHelpViewer(path);
     // The viewer's process is announced to the launcher and never taken back.
     if (viewer.processId > 0) CreateAnnouncementFile(viewer.processId);
 }

@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -13,6 +14,27 @@ ShellHandler& shellHandler() {
     return h;
 }
 
+// "xdg-open" with the path as its one argument, never through a shell. It ends once the
+// desktop has handed the document to a viewer, or with an error when none takes it.
+ShellResult StartOpener(const ShellRequest& r) {
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({r.target});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, onFailure = r.onFailure](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if ((status != QProcess::NormalExit || code != 0) && onFailure)
+                             onFailure();
+                     });
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return {};
+    }
+    return {true, opener->processId()};
+}
+
 ShellResult DesktopDefault(const ShellRequest& r) {
     ShellResult result;
     switch (r.kind) {
@@ -23,13 +45,9 @@ ShellResult DesktopDefault(const ShellRequest& r) {
             result.started = QDesktopServices::openUrl(QUrl::fromLocalFile(r.target));
             break;
         case ShellRequest::Kind::Document:
-            // The path goes to the opener as one argument, never through a shell.
-            result.started = QProcess::startDetached(QStringLiteral("xdg-open"), {r.target},
-                                                     QString(), &result.processId);
-            if (!result.started) {
-                result.processId = 0;
+            result = StartOpener(r);
+            if (!result.started)
                 result.started = QDesktopServices::openUrl(QUrl::fromLocalFile(r.target));
-            }
             break;
     }
     return result;
@@ -50,8 +68,8 @@ bool OpenFolder(const QString& path) {
     return OpenWithDesktop({ShellRequest::Kind::Folder, path}).started;
 }
 
-ShellResult OpenDocument(const QString& path) {
-    return OpenWithDesktop({ShellRequest::Kind::Document, path});
+ShellResult OpenDocument(const QString& path, std::function<void()> onFailure) {
+    return OpenWithDesktop({ShellRequest::Kind::Document, path, std::move(onFailure)});
 }
 
 ShellHandler SetShellHandler(ShellHandler handler) {

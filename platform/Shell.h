@@ -16,6 +16,9 @@ struct ShellRequest {
     };
     Kind kind = Kind::WebPage;
     QString target;
+    // For a document: called later, on the event loop, when the program started for it
+    // ends reporting that it could not open the document (no viewer for its type).
+    std::function<void()> onFailure = {};
 };
 
 struct ShellResult {
@@ -26,12 +29,13 @@ struct ShellResult {
 using ShellHandler = std::function<ShellResult(const ShellRequest&)>;
 
 // Asks the desktop to open the target. A document is handed to "xdg-open", whose process
-// id is returned; where that cannot be started, to the toolkit's desktop services, which
-// give no process id. Web pages and folders go to the desktop services.
+// id is returned and whose failing end calls onFailure; where that cannot be started, to
+// the toolkit's desktop services, which give no process id. Web pages and folders go to
+// the desktop services.
 ShellResult OpenWithDesktop(const ShellRequest& request);
 bool OpenWebPage(const QString& address);
 bool OpenFolder(const QString& path);
-ShellResult OpenDocument(const QString& path);
+ShellResult OpenDocument(const QString& path, std::function<void()> onFailure = {});
 
 // Installs a handler and returns the one it replaces (an empty function for the desktop).
 ShellHandler SetShellHandler(ShellHandler handler);

@@ -142,14 +142,20 @@ TEST_F(Commands, EachHelpFileOpeningAnnouncesItsViewer) {
     w.OpenHelpFile();
     EXPECT_EQ(QDir(drive.host()).entryList(QDir::Files).size(), files);
 
-    // No viewer: a clear message, no file.
+    // No viewer: a clear message, no file; also when the desktop finds none only after
+    // the opener started.
     testsupport::MessageRecorder messages;
     shell.result = {false, 0};
     w.OpenHelpFile();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().text.startsWith("The help file could not be opened:\r\n" + help));
     EXPECT_EQ(messages.last().title, "Tarrowquill - Help");
+    EXPECT_EQ(messages.last().icon, platform::Icon::Exclamation);
     EXPECT_EQ(QDir(drive.host()).entryList(QDir::Files).size(), files);
+    ASSERT_TRUE(shell.requests()[0].onFailure);
+    shell.requests()[0].onFailure();
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, messages.messages()[0].text);
 }
 
 TEST_F(Commands, TheWebEntriesOpenTheHomeworkHelpPageAndWhatsThisWaitsForAClick) {
