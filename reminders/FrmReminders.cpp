@@ -264,13 +264,15 @@ void frmReminders::PlaceOnFirstShow() {
 }
 
 void frmReminders::ShowPopupReminderWindow() {
+    // Cleared first: where the window system activates the window within the show, the
+    // refresh of that activation finds no popup pending, so the sound plays once.
+    Flags.PopupPending = false;
     PlaceOnFirstShow();
     if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     platform::PlaySound(kNotificationSound);
-    Flags.PopupPending = false;
 }
 
 void frmReminders::ShowRemindersWindow() {
