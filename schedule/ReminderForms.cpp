@@ -92,6 +92,19 @@ QString OccurrenceAlarmText(const QDate& day, const QString& startTime, const QS
     return AlarmText(AddMinutes(start, -LeadMinutes(lead)));
 }
 
+QString ItemAlarmText(const QString& day, const QString& timeOfDay) {
+    const QDateTime moment = ReadMoment(day.trimmed() + QLatin1Char(' ') + timeOfDay.trimmed());
+    return moment.isValid() ? AlarmText(moment) : QString();
+}
+
+EventReminderFields ComputeEventReminderFields(const QDate& eventDate, const QString& startTime,
+                                               const QString& lead) {
+    EventReminderFields f;
+    f.alarm = f.nextAlarm = OccurrenceAlarmText(eventDate, startTime, lead);
+    f.currentDay = f.nextDay = FormatStoredDate(eventDate);
+    return f;
+}
+
 QString NormalizeAmountText(const QString& text, double limit, bool withDays) {
     const QString t = TrimBlanks(text);
 

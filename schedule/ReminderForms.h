@@ -47,6 +47,24 @@ qint64 LeadMinutes(const QString& lead);
 // read.
 QString OccurrenceAlarmText(const QDate& day, const QString& startTime, const QString& lead);
 
+// The alarm of an assignment's or a task's reminder as its editor computes it: the
+// reminder day (stored or short date form) and time of day text read together as one
+// moment. Empty when they do not read.
+QString ItemAlarmText(const QString& day, const QString& timeOfDay);
+
+// The reminder fields the event editor's OK computes for a new event, or for an edited one
+// with its reminder box ticked: both alarms at the occurrence's start less the lead, both
+// days the event date, and off the list.
+struct EventReminderFields {
+    QString alarm;
+    QString nextAlarm;
+    QString currentDay;
+    QString nextDay;
+    QString list = QStringLiteral("False");
+};
+EventReminderFields ComputeEventReminderFields(const QDate& eventDate, const QString& startTime,
+                                               const QString& lead);
+
 // Tidies a typed amount with its unit: the number taken from the start of the trimmed text
 // (digits and points; one point at most) must be at most `limit`, and the unit is taken
 // from the letters at its end, whose first letter picks "Minute" (m), "Hour" (h) or, with

@@ -9,17 +9,9 @@ using reminders::ReminderCheckFlags;
 
 namespace {
 
-class Check : public ::testing::Test {
+class Check : public ReminderTest {
 protected:
-    Store s;
-    TypeTable types;
-    PopupReminderRows rows;
-    ReminderCheckFlags flags;
-    SaveLog log;
-
-    bool Run(const QDateTime& now = kNow) {
-        return CollectPopupReminders(s, types, rows, flags, log.savers(), now);
-    }
+    bool Run(const QDateTime& now = kNow) { return ReminderTest::Check(now); }
 };
 
 }  // namespace

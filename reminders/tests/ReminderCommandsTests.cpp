@@ -8,23 +8,26 @@ using namespace reminders;
 
 namespace {
 
-class Commands : public ::testing::Test {
+class Commands : public ReminderTest {
 protected:
-    Store s;
-    TypeTable types;
-    PopupReminderRows rows;
-    ReminderCheckFlags flags;
-    SaveLog log;
-    int selected = 0;
-
     // Lists every item as the check would.
     void Check() {
-        CollectPopupReminders(s, types, rows, flags, log.savers(), kNow);
+        ReminderTest::Check();
         log.saves.clear();
     }
+    int selected = 0;
 };
 
 const ItemReminder kListed{.reminder = "False", .alarm = AlarmIn(-5), .list = "True"};
+// A weekly series (Tuesdays) listed for today's occurrence, next due a week later.
+const EventSpec kWeekly{.date = "2026/02/24", .recurrence = "Day", .daily = "FTFFFFF"};
+const EventReminder kListedSeries{.reminder = "True",
+                                  .lead = "30 Minutes",
+                                  .alarm = "2026/03/10 08:30:00",
+                                  .list = "True",
+                                  .currentDay = "2026/03/10",
+                                  .nextDay = "2026/03/17",
+                                  .nextAlarm = "2026/03/17 08:30:00"};
 const EventReminder kListedEvent{
     .reminder = "False", .alarm = "2026/03/10 08:30:00", .list = "True"};
 
@@ -49,15 +52,7 @@ TEST(Snooze, TheTimeIsReadFromTheBoxsText) {
 TEST_F(Commands, ResetTheTimeArmsTheItemAgainFromNow) {
     const int task = AddTaskWith(s, {.date = DateText(kDay)}, kListed);
     const int homework = AddAssignmentWith(s, {.date = DateText(kDay)}, kListed);
-    const int series =
-        AddEventWith(s, {.date = "2026/02/24", .recurrence = "Day", .daily = "FTFFFFF"},
-                     {.reminder = "True",
-                      .lead = "30 Minutes",
-                      .alarm = "2026/03/10 08:30:00",
-                      .list = "True",
-                      .currentDay = "2026/03/10",
-                      .nextDay = "2026/03/17",
-                      .nextAlarm = "2026/03/17 08:30:00"});
+    const int series = AddEventWith(s, kWeekly, kListedSeries);
     Check();
     const QDateTime now(kDay, QTime(10, 0, 45));
 
@@ -105,14 +100,7 @@ TEST_F(Commands, ASnoozeOfNoMinutesIsDueAtTheNextCheck) {
 TEST_F(Commands, RemoveFromListTakesOneItemOff) {
     const int task = AddTaskWith(s, {.date = DateText(kDay)}, kListed);
     const int once = AddEventWith(s, {.date = DateText(kDay)}, kListedEvent);
-    const int series =
-        AddEventWith(s, {.date = "2026/02/24", .recurrence = "Day", .daily = "FTFFFFF"},
-                     {.reminder = "True",
-                      .alarm = "2026/03/10 08:30:00",
-                      .list = "True",
-                      .currentDay = "2026/03/10",
-                      .nextDay = "2026/03/17",
-                      .nextAlarm = "2026/03/17 08:30:00"});
+    const int series = AddEventWith(s, kWeekly, kListedSeries);
     Check();
 
     selected = 3;  // the series, the last row

@@ -1,6 +1,8 @@
 #pragma once
 // Records with reminder fields for the reminders tests, built on the schedule tests' record
 // builders, and savers that record which file would be written.
+#include <gtest/gtest.h>
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -27,23 +29,27 @@ struct ItemReminder {
     QString list = "False";
 };
 
+// Writes the five reminder fields of record p; its reminder day and time are the alarm's.
+inline void SetItemReminder(int p, const ItemReminder& r, StoreColumn& reminder, StoreColumn& alarm,
+                            StoreColumn& list, StoreColumn& day, StoreColumn& time) {
+    reminder.replace(p, r.reminder);
+    alarm.replace(p, r.alarm);
+    list.replace(p, r.list);
+    day.replace(p, r.alarm.left(10));
+    time.replace(p, r.alarm.mid(11, 5));
+}
+
 inline int AddTaskWith(Store& s, const TaskSpec& t, const ItemReminder& r) {
     const int p = AddTask(s, t);
-    s.TaskReminder.replace(p, r.reminder);
-    s.TaskReminderAlarm.replace(p, r.alarm);
-    s.TaskReminderList.replace(p, r.list);
-    s.TaskReminderDate.replace(p, r.alarm.left(10));
-    s.TaskReminderTime.replace(p, "9:00 AM");
+    SetItemReminder(p, r, s.TaskReminder, s.TaskReminderAlarm, s.TaskReminderList,
+                    s.TaskReminderDate, s.TaskReminderTime);
     return p;
 }
 
 inline int AddAssignmentWith(Store& s, const AssignmentSpec& a, const ItemReminder& r) {
     const int p = AddAssignment(s, a);
-    s.AssignmentReminder.replace(p, r.reminder);
-    s.AssignmentReminderAlarm.replace(p, r.alarm);
-    s.AssignmentReminderList.replace(p, r.list);
-    s.AssignmentReminderDate.replace(p, r.alarm.left(10));
-    s.AssignmentReminderTime.replace(p, "9:00 AM");
+    SetItemReminder(p, r, s.AssignmentReminder, s.AssignmentReminderAlarm, s.AssignmentReminderList,
+                    s.AssignmentReminderDate, s.AssignmentReminderTime);
     return p;
 }
 
@@ -78,6 +84,22 @@ struct SaveLog {
         return {[this](Store&) { saves << "tasks"; }, [this](Store&) { saves << "assignments"; },
                 [this](Store&) { saves << "events"; }};
     }
+};
+
+// The check's data: the store, the type table, the window's rows and flags, and the
+// savers' log.
+class ReminderTest : public ::testing::Test {
+protected:
+    // Runs the check at `now`.
+    bool Check(const QDateTime& now = kNow) {
+        return reminders::CollectPopupReminders(s, types, rows, flags, log.savers(), now);
+    }
+
+    Store s;
+    TypeTable types;
+    PopupReminderRows rows;
+    reminders::ReminderCheckFlags flags;
+    SaveLog log;
 };
 
 }  // namespace rfx

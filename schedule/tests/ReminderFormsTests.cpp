@@ -64,6 +64,19 @@ TEST(ReminderForms, AnOccurrencesAlarmIsItsStartLessTheLead) {
     EXPECT_EQ(OccurrenceAlarmText(day, "noon", "1 Hour"), "");
 }
 
+TEST(ReminderForms, TheEditorsComputeTheirAlarmsFromTheseForms) {
+    EXPECT_EQ(ItemAlarmText("3/10/2026", "9:00 AM"), "2026/03/10 09:00:00");
+    EXPECT_EQ(ItemAlarmText("2026/03/10", "11:45 PM"), "2026/03/10 23:45:00");
+    EXPECT_EQ(ItemAlarmText("3/10/2026", "later"), "");
+    const EventReminderFields f =
+        ComputeEventReminderFields(QDate(2026, 3, 10), "09:00 AM", "1.5 Hours");
+    EXPECT_EQ(f.alarm, "2026/03/10 07:30:00");
+    EXPECT_EQ(f.nextAlarm, f.alarm);
+    EXPECT_EQ(f.currentDay, "2026/03/10");
+    EXPECT_EQ(f.nextDay, "2026/03/10");
+    EXPECT_EQ(f.list, "False");
+}
+
 TEST(ReminderForms, AnAlarmHasPassedFromItsOwnSecondOn) {
     const QDateTime alarm(QDate(2026, 3, 10), QTime(9, 30));
     EXPECT_TRUE(AlarmHasPassed(alarm, alarm));
