@@ -36,7 +36,10 @@ void HighlightGridRow(GridHost& host, int row) {
     {
         Canvas canvas(host.gridCanvas());
         canvas.SetFont(GridFont(QStringLiteral("Arial"), 9));
-        for (int i = 1; i <= g.ListRowCount; ++i)
+        // The lines the rows are painted on: those that fit the whole-row area.
+        for (int i = 1;
+             i <= g.ListRowCount && (i - 1) * g.RowHeight + g.HeaderHeight + 4 <= g.GridPixelHeight;
+             ++i)
             PaintNumberCell(canvas, host, i, i == row);
     }
     host.gridSurface()->update();

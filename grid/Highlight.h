@@ -16,8 +16,8 @@ void PaintNumberCell(Canvas& canvas, GridHost& host, int line, bool dark);
 // outside 1 to ListRowCount.
 void HighlightRowNumber(GridHost& host, int row, bool highlight);
 
-// The colours and reminders windows: redraws the "#" cell of every row, `row` dark and the
-// others light, and makes its list position the selected row.
+// The colours and reminders windows: redraws the "#" cell of every line that shows a row,
+// `row` dark and the others light, and makes its list position the selected row.
 void HighlightGridRow(GridHost& host, int row);
 
 }  // namespace grid

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's calls into the parts of the program that are not built yet: the
-// long-lived windows (editors, colours window, reminders
-// window) and the handlers of its controls, menus and timers that belong to other parts.
+// long-lived windows (editors, colours window) and the handlers of its controls, menus and
+// timers that belong to other parts. The reminders window and the alert window are built;
+// their calls here reach them.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
 // calls, and does the least that its caller relies on. As those parts are built, their

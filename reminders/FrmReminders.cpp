@@ -87,6 +87,9 @@ int ButtonNumber(Qt::MouseButton button) {
 frmReminders::frmReminders(const MainWindowLink& link) : QWidget(nullptr), link_(link) {
     setObjectName(QStringLiteral("frmReminders"));
     setWindowTitle(QStringLiteral("Tarrowquill - Reminder List"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (link.mainWindow) setWindowIcon(link.mainWindow->windowIcon());
     MainWindowEnabled = [] { return QApplication::activeModalWidget() == nullptr; };
     BuildControls();
 

@@ -336,6 +336,9 @@ TEST_F(Window, TheWheelScrollsThreeRowsANotch) {
     EXPECT_EQ(w().TopRow, 7);
     w().MouseWheel(0, platform::kWheelNotch, 0, 0);
     EXPECT_EQ(w().TopRow, 4);
+    ClickLine(6);  // the list's ninth row
+    EXPECT_EQ(w().SelectedRow, 9);
+    EXPECT_EQ(NumberCellColour(6), QColor(Qt::black));
     // The first check that lists something ends the scrolling back to the top at activation.
     w().Form_Activate();
     EXPECT_EQ(w().TopRow, 4);
