@@ -121,11 +121,13 @@ TEST_F(Window, ATickPopsTheWindowUpWithTheSoundWhenSomethingFellDue) {
     EXPECT_FALSE(w().isVisible());
     EXPECT_TRUE(sounds.isEmpty());
 
+    // Two items fall due at one check: one popup, one sound, one save.
     AddTaskWith(s, {.date = DateText(kDay)}, {.alarm = AlarmIn(-1)});
+    AddTaskWith(s, {.date = DateText(kDay)}, {.alarm = AlarmIn(-20)});
     w().TimerReminders_Timer();
     EXPECT_TRUE(w().isVisible());
     EXPECT_EQ(sounds, QStringList({reminders::kNotificationSound}));
-    EXPECT_EQ(w().windowTitle(), "1 Reminder");
+    EXPECT_EQ(w().windowTitle(), "2 Reminders");
     EXPECT_EQ(log.saves, QStringList({"tasks"}));
     // Placed on its first show at the bottom right of the work area.
     EXPECT_FALSE(firstShow);
@@ -182,7 +184,7 @@ TEST_F(Window, ATickIsSkippedWhileAModalDialogOrACommandRuns) {
 TEST_F(Window, SelectingARowEnablesItsCommandsAndMarksItsNumber) {
     for (const char* desc : {"A", "B", "C"})
         AddTaskWith(s, {.date = DateText(kDay), .desc = desc}, kListed);
-    w().RefreshPopupReminders();
+    w().TimerReminders_Timer();
     EXPECT_EQ(w().ListRowCount, 3);
     EXPECT_TRUE(Enabled(w().ButtonRemoveAll));
     EXPECT_FALSE(Enabled(w().ButtonReset));
@@ -195,18 +197,27 @@ TEST_F(Window, SelectingARowEnablesItsCommandsAndMarksItsNumber) {
     EXPECT_EQ(NumberCellColour(1), QColor(Qt::white));
     ClickLine(5);  // an empty line selects nothing
     EXPECT_EQ(w().SelectedRow, 2);
+    // A check keeps the selection unless something fell due in it.
+    w().TimerReminders_Timer();
+    EXPECT_EQ(w().SelectedRow, 2);
+    EXPECT_EQ(NumberCellColour(2), QColor(Qt::black));
+    AddTaskWith(s, {.date = DateText(kDay), .desc = "D"}, {.alarm = AlarmIn(-1)});
+    w().TimerReminders_Timer();
+    EXPECT_EQ(w().SelectedRow, 0);
+    EXPECT_EQ(NumberCellColour(2), QColor(Qt::white));
+    ClickLine(2);
 
     // A header click sorts by its column, clears the selection and leaves no mark behind.
     ClickAt(w().picColHeader[3], QPointF(5, 5));
     EXPECT_EQ(w().SortColumn, 3);
     EXPECT_EQ(w().SortDirection, 2);
     EXPECT_EQ(w().SelectedRow, 0);
-    EXPECT_EQ(Vec(w().Rows.ReminderListDesc), Vec(QStringList{"C", "B", "A"}));
+    EXPECT_EQ(Vec(w().Rows.ReminderListDesc), Vec(QStringList{"D", "C", "B", "A"}));
     EXPECT_EQ(NumberCellColour(2), QColor(Qt::white));
     EXPECT_FALSE(Enabled(w().ButtonReset));
     ClickAt(w().picColHeader[3], QPointF(5, 5));
     EXPECT_EQ(w().SortDirection, 1);
-    EXPECT_EQ(Vec(w().Rows.ReminderListDesc), Vec(QStringList{"A", "B", "C"}));
+    EXPECT_EQ(Vec(w().Rows.ReminderListDesc), Vec(QStringList{"A", "B", "C", "D"}));
     ClickAt(w().picColHeader[0], QPointF(5, 5));
     EXPECT_EQ(w().SortColumn, 3);
 }
