@@ -3,12 +3,13 @@
 // events around today, one recurring and two overlapping), runs its load, shows it and
 // saves pictures of the splash window, the main window in each visible mode (and the
 // hidden Today's Reminders mode), its status bar, its four menus, the notification-area
-// icon's menu, a grid popup and a record editor with its date picker open as PNG files
-// into the folder given as the argument (build/screenshots when none is given). Then it
-// runs the export commands over the templates in the drive's program folder, saving
-// pictures of the save and print dialogs and the exported HTML pages into the same folder
-// (opened by no program). Messages are written to standard error instead of being shown,
-// so nothing waits.
+// icon's menu, a grid popup, the popup reminders window with the reminders that fell due,
+// the alert window and a record editor with its date picker open as PNG files into the
+// folder given as the argument (build/screenshots when none is given). Then it runs the
+// export commands over the templates in the drive's program folder, saving pictures of the
+// save and print dialogs and the exported HTML pages into the same folder (opened by no
+// program). Messages are written to standard error instead of being shown, so nothing
+// waits.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,9 @@
 #include "platform/LocaleFormats.h"
 #include "platform/OpenDocument.h"
 #include "platform/U3Env.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/FrmReminders.h"
+#include "schedule/ReminderForms.h"
 #include "school/EditorDialog.h"
 #include "store/DataFiles.h"
 #include "store/DataFolders.h"
@@ -64,6 +68,11 @@ void AddRecord(Store& s, Kind kind,
 
 QString Day(int days) {
     return FormatStoredDate(platform::Today().addDays(days));
+}
+
+// An alarm some minutes from now (negative: passed).
+QString AlarmFromNow(int minutes) {
+    return AlarmText(platform::Now().addSecs(qint64(minutes) * 60));
 }
 
 // The sample data set, saved into the drive's data folder for the load to read.
@@ -117,6 +126,9 @@ bool WriteSampleData() {
                    {&s.AssignmentDone, h.done},
                    {&s.AssignmentGrade, h.grade},
                    {&s.AssignmentReminder, h.reminder},
+                   // Today's reminder has fallen due; tomorrow's has not.
+                   {&s.AssignmentReminderAlarm, AlarmFromNow(h.due == 0 ? -15 : 1440)},
+                   {&s.AssignmentReminderList, "False"},
                    {&s.AssignmentPercentComplete, "0"}});
     s.NextAssignmentID = id;
     SaveAssignments(s);
@@ -142,20 +154,22 @@ bool WriteSampleData() {
                    {&s.TaskPriority, t.priority},
                    {&s.TaskDone, t.done},
                    {&s.TaskReminder, t.reminder},
+                   {&s.TaskReminderAlarm, AlarmFromNow(-5)},
+                   {&s.TaskReminderList, "False"},
                    {&s.TaskPercentComplete, "0"}});
     s.NextTaskID = id;
     SaveTasks(s);
 
     struct Event {
-        const char *desc, *type, *time, *duration, *recurrence, *reminder;
+        const char *desc, *type, *time, *duration, *recurrence, *reminder, *lead;
         int day;
     };
     const Event events[] = {
-        {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", 0},
-        {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", 0},
-        {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "False", -10},
-        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", 1},
-        {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", 0},
+        {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", "30 Minutes", 0},
+        {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", "1 Day", 0},
+        {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "True", "15 Minutes", -10},
+        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", "2 Days", 1},
+        {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", "30 Minutes", 0},
     };
     id = 1;
     for (const Event& e : events)
@@ -173,7 +187,17 @@ bool WriteSampleData() {
                    {&s.EventRepeatDay, "Day"},
                    {&s.EventEnd, "False"},
                    {&s.EventParentID, "0"},
-                   {&s.EventReminder, e.reminder}});
+                   {&s.EventReminder, e.reminder},
+                   // The reminder fields as the event editor leaves them: both occurrences
+                   // at the event's date, the alarm its start less the lead.
+                   {&s.EventReminderTime, e.lead},
+                   {&s.EventReminderAlarm,
+                    OccurrenceAlarmText(platform::Today().addDays(e.day), e.time, e.lead)},
+                   {&s.EventReminderNextAlarm,
+                    OccurrenceAlarmText(platform::Today().addDays(e.day), e.time, e.lead)},
+                   {&s.EventReminderCurrentDay, Day(e.day)},
+                   {&s.EventReminderNextDay, Day(e.day)},
+                   {&s.EventReminderList, "False"}});
     s.NextEventID = id;
     SaveEvents(s);
     return s.TermsSaved && s.ClassesSaved && s.AssignmentsSaved && s.TasksSaved && s.EventsSaved;
@@ -297,6 +321,25 @@ int main(int argc, char** argv) {
     Settle(200);
     ok &= Save(popup, out + QStringLiteral("/menu-calendar-homework.png"));
     popup->hide();
+
+    // The reminders window as its check pops it up, sorted by kind, with a row selected.
+    reminders::frmReminders& list = *window.RemindersWindow;
+    list.TimerReminders_Timer();
+    Settle(200);
+    list.picColHeader_Click(1);
+    list.picGrid_MouseDown(1, 0, 1500, 315 + 22 * 15 + 150);
+    list.picGrid_MouseUp(1, 0, 1500, 315 + 22 * 15 + 150);
+    Settle(200);
+    ok &= Save(&list, out + QStringLiteral("/reminders.png"));
+
+    // The alert window with the study-time alert.
+    reminders::frmAlert alert(&window);
+    alert.ShowAlert(0, {.due = QStringLiteral("tomorrow"),
+                        .amount = QStringLiteral("1 hour and 30 minutes"),
+                        .when = QStringLiteral("today")});
+    alert.show();
+    Settle(200);
+    ok &= Save(&alert, out + QStringLiteral("/alert.png"));
 
     // A record editor with its date picker open on the due date.
     MainWindowEditorOwner owner(window);

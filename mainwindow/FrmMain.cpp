@@ -32,6 +32,8 @@
 #include "platform/Messages.h"
 #include "platform/U3Env.h"
 #include "platform/Units.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/FrmReminders.h"
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/TermSelection.h"
