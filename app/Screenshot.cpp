@@ -4,15 +4,27 @@
 // saves pictures of the splash window, the main window in each visible mode (and the
 // hidden Today's Reminders mode), its status bar, its four menus, the notification-area
 // icon's menu, a grid popup, the colours-and-names window with its custom-name dialog, the
-// tip window, the About box and the running stopwatch as PNG files into the folder given
-// as the argument (build/screenshots when none is given). Messages are written to standard
-// error instead of being shown, so nothing waits.
+// tip window, the About box, the running stopwatch, the popup reminders window with the
+// reminders that fell due, the alert window and a record editor with its date picker open
+// as PNG files into the folder given as the argument (build/screenshots when none is
+// given). Then it runs the export commands over the templates in the drive's program
+// folder, saving pictures of the save and print dialogs and the exported HTML pages into
+// the same folder (opened by no program). Messages are written to standard error instead
+// of being shown, so nothing waits.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QTimer>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "mainwindow/FrmColors.h"
 #include "mainwindow/FrmMain.h"
@@ -20,7 +32,13 @@
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Gui.h"
+#include "platform/LocaleFormats.h"
+#include "platform/Shell.h"
 #include "platform/U3Env.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/FrmReminders.h"
+#include "schedule/ReminderForms.h"
+#include "school/EditorDialog.h"
 #include "store/DataFiles.h"
 #include "store/DataFolders.h"
 #include "store/Store.h"
@@ -53,6 +71,11 @@ void AddRecord(Store& s, Kind kind,
 
 QString Day(int days) {
     return FormatStoredDate(platform::Today().addDays(days));
+}
+
+// An alarm some minutes from now (negative: passed).
+QString AlarmFromNow(int minutes) {
+    return AlarmText(platform::Now().addSecs(qint64(minutes) * 60));
 }
 
 // The sample data set, saved into the drive's data folder for the load to read.
@@ -106,6 +129,9 @@ bool WriteSampleData() {
                    {&s.AssignmentDone, h.done},
                    {&s.AssignmentGrade, h.grade},
                    {&s.AssignmentReminder, h.reminder},
+                   // Today's reminder has fallen due; tomorrow's has not.
+                   {&s.AssignmentReminderAlarm, AlarmFromNow(h.due == 0 ? -15 : 1440)},
+                   {&s.AssignmentReminderList, "False"},
                    {&s.AssignmentPercentComplete, "0"}});
     s.NextAssignmentID = id;
     SaveAssignments(s);
@@ -131,20 +157,22 @@ bool WriteSampleData() {
                    {&s.TaskPriority, t.priority},
                    {&s.TaskDone, t.done},
                    {&s.TaskReminder, t.reminder},
+                   {&s.TaskReminderAlarm, AlarmFromNow(-5)},
+                   {&s.TaskReminderList, "False"},
                    {&s.TaskPercentComplete, "0"}});
     s.NextTaskID = id;
     SaveTasks(s);
 
     struct Event {
-        const char *desc, *type, *time, *duration, *recurrence, *reminder;
+        const char *desc, *type, *time, *duration, *recurrence, *reminder, *lead;
         int day;
     };
     const Event events[] = {
-        {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", 0},
-        {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", 0},
-        {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "False", -10},
-        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", 1},
-        {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", 0},
+        {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", "30 Minutes", 0},
+        {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", "1 Day", 0},
+        {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "True", "15 Minutes", -10},
+        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", "2 Days", 1},
+        {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", "30 Minutes", 0},
     };
     id = 1;
     for (const Event& e : events)
@@ -162,7 +190,17 @@ bool WriteSampleData() {
                    {&s.EventRepeatDay, "Day"},
                    {&s.EventEnd, "False"},
                    {&s.EventParentID, "0"},
-                   {&s.EventReminder, e.reminder}});
+                   {&s.EventReminder, e.reminder},
+                   // The reminder fields as the event editor leaves them: both occurrences
+                   // at the event's date, the alarm its start less the lead.
+                   {&s.EventReminderTime, e.lead},
+                   {&s.EventReminderAlarm,
+                    OccurrenceAlarmText(platform::Today().addDays(e.day), e.time, e.lead)},
+                   {&s.EventReminderNextAlarm,
+                    OccurrenceAlarmText(platform::Today().addDays(e.day), e.time, e.lead)},
+                   {&s.EventReminderCurrentDay, Day(e.day)},
+                   {&s.EventReminderNextDay, Day(e.day)},
+                   {&s.EventReminderList, "False"}});
     s.NextEventID = id;
     SaveEvents(s);
     return s.TermsSaved && s.ClassesSaved && s.AssignmentsSaved && s.TasksSaved && s.EventsSaved;
@@ -205,6 +243,55 @@ bool SaveSecondaryWindows(frmMain& window, const QString& out) {
     platform::SetClock({});
     return ok;
 }
+
+// The main window as the editors reach it.
+class MainWindowEditorOwner : public EditorOwner {
+public:
+    explicit MainWindowEditorOwner(frmMain& window) : w_(window) {}
+    QWidget* mainWindow() override { return &w_; }
+    QString startDayofWeek() const override { return w_.Month.StartDayofWeek; }
+    QDate selectedDate() const override { return w_.Month.SelectedDate; }
+    const StashPictures& stashPictures() const override { return w_.Stash(); }
+    void refreshMainView(const QString& reason) override { w_.RefreshFor(reason); }
+
+private:
+    frmMain& w_;
+};
+
+// A small editor laid out as the assignment editor's top: a due date and a description.
+class SampleEditor : public EditorDialog {
+public:
+    explicit SampleEditor(EditorOwner& owner)
+        : EditorDialog(owner, {QStringLiteral("Tarrowquill - New Assignment"),
+                               QStringLiteral("Tarrowquill - Edit Assignment"),
+                               AssignmentEditorQuestions()}) {
+        SetClientSizeTwips(6300, 4200);
+        auto* label = new QLabel(QStringLiteral("Due Date"), this);
+        label->setGeometry(10, 24, 160, 21);
+        const DateBox due = CreateDateBox(this, "TextboxDateDue", "picButtonDateDue", 2640, 360);
+        box_ = due.box;
+        AddDateField(ShortDateField(due, DueDateText));
+        auto* descLabel = new QLabel(QStringLiteral("Description"), this);
+        descLabel->setGeometry(10, 74, 160, 21);
+        auto* desc = new QLineEdit(QStringLiteral("Cell structure worksheet"), this);
+        desc->setGeometry(176, 74, 193, 21);
+        picHelp->move(390, 4);
+        ButtonOK->setGeometry(110, 236, 90, 26);
+        ButtonCancel->setGeometry(210, 236, 90, 26);
+        ButtonDelete->setGeometry(310, 236, 90, 26);
+    }
+    QString DueDateText;
+
+protected:
+    void FillNew() override {
+        const QDate due = Owner().selectedDate().addDays(2);
+        DueDateText = platform::FormatShortDate(due);
+        box_->setText(platform::FormatLongDate(due));
+    }
+
+private:
+    QLineEdit* box_ = nullptr;
+};
 
 }  // namespace
 
@@ -279,5 +366,80 @@ int main(int argc, char** argv) {
     popup->hide();
 
     ok &= SaveSecondaryWindows(window, out);
+
+    // The reminders window as its check pops it up, sorted by kind, with a row selected.
+    reminders::frmReminders& list = *window.RemindersWindow;
+    list.TimerReminders_Timer();
+    Settle(200);
+    list.picColHeader_Click(1);
+    list.picGrid_MouseDown(1, 0, 1500, 315 + 22 * 15 + 150);
+    list.picGrid_MouseUp(1, 0, 1500, 315 + 22 * 15 + 150);
+    Settle(200);
+    ok &= Save(&list, out + QStringLiteral("/reminders.png"));
+
+    // The alert window with the study-time alert.
+    reminders::frmAlert alert(&window);
+    alert.ShowAlert(0, {.due = QStringLiteral("tomorrow"),
+                        .amount = QStringLiteral("1 hour and 30 minutes"),
+                        .when = QStringLiteral("today")});
+    alert.show();
+    Settle(200);
+    ok &= Save(&alert, out + QStringLiteral("/alert.png"));
+
+    // A record editor with its date picker open on the due date.
+    MainWindowEditorOwner owner(window);
+    SampleEditor editor(owner);
+    editor.Form_Load();
+    editor.Mode = QStringLiteral("New");
+    bool firstShow = true;
+    PlaceOnFirstShow(editor, firstShow, window, 3750, 750);
+    editor.show();
+    Settle(200);
+    if (platform::ActivationTracker::Instance().current() != &editor)
+        platform::ActivationTracker::Instance().NoteActivated(&editor);
+    Settle(200);  // past the picker's reopen guard
+    editor.PickerHost()->OpenDateField(0);
+    Settle(200);
+    ok &= Save(&editor, out + QStringLiteral("/editor-date-picker.png"));
+    editor.hide();
+
+    // The exports: each save dialog is pictured once, then answered with a file in the
+    // output folder; the print dialog is pictured and cancelled.
+    platform::SetShellHandler([](const platform::ShellRequest&) {
+        return platform::ShellResult{true, 0};
+    });
+    QString exportFile;
+    bool savePictured = false;
+    platform::SetModalHandler([&](QDialog& d) {
+        d.show();
+        Settle(300);
+        if (auto* save = qobject_cast<QFileDialog*>(&d)) {
+            if (!savePictured) ok &= Save(&d, out + QStringLiteral("/dialog-export-save.png"));
+            savePictured = true;
+            save->selectFile(exportFile);
+            d.hide();
+            return int(QDialog::Accepted);
+        }
+        ok &= Save(&d, out + QStringLiteral("/dialog-print.png"));
+        d.hide();
+        return int(QDialog::Rejected);
+    });
+    const struct {
+        const char* entry;
+        const char* file;
+    } exportsToRun[] = {{"MenuExportCalendarAS", "export-homework-calendar.html"},
+                        {"MenuExportCalendarTA", "export-task-calendar.html"},
+                        {"MenuExportCalendarEV", "export-event-calendar.html"},
+                        {"MenuExportListAS", "export-homework-list.html"},
+                        {"MenuExportListTA", "export-task-list.html"}};
+    window.SetHomeworkMode();
+    for (const auto& e : exportsToRun) {
+        if (QLatin1String(e.entry) == QLatin1String("MenuExportListTA")) window.SetTaskMode();
+        exportFile = out + QLatin1Char('/') + QLatin1String(e.file);
+        emit window.Menu(QString::fromLatin1(e.entry))->triggered();
+        std::fprintf(stderr, "%s %s\n", QFile::exists(exportFile) ? "exported" : "did not export",
+                     qPrintable(exportFile));
+    }
+    emit window.Menu(QStringLiteral("MenuPrintScreen"))->triggered();
     return ok ? 0 : 1;
 }

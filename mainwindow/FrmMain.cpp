@@ -20,6 +20,7 @@
 #include "mainwindow/Announcement.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/ExportCommands.h"
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/Tray.h"
@@ -32,6 +33,8 @@
 #include "platform/Messages.h"
 #include "platform/U3Env.h"
 #include "platform/Units.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/FrmReminders.h"
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/TermSelection.h"
@@ -310,6 +313,7 @@ void frmMain::OnMenuTriggered(QAction* action) {
         if (name == QLatin1String("MenuExit")) return MenuExit_Click();
         if (name == QLatin1String("MenuPopupReminders")) return Pending.ShowRemindersWindow();
         if (RunWindowCommand(name)) return;
+        if (ExportMenuCommand(*this, name)) return;
         Pending.Handler(name + QStringLiteral("_Click"), index);
     });
 }

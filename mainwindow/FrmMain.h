@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "calendar/MonthModel.h"
@@ -34,6 +35,10 @@ class frmTip;
 struct Preferences;
 struct Store;
 struct ModeSwitch;  // one mode's values for its switch (Modes.cpp)
+namespace reminders {
+class frmAlert;
+class frmReminders;
+}  // namespace reminders
 
 // The term line and the days-left line of the term box for the current term of the store.
 struct TermLabels {
@@ -152,6 +157,10 @@ public:
     // record's position (from 1) among its kind.
     QString PendingGotoKind;
     int PendingGotoIndex = 0;
+    // The popup reminders window, from the load's loading of the long-lived windows, and
+    // the alert window, from the first click on an alert button.
+    std::unique_ptr<reminders::frmReminders> RemindersWindow;
+    std::unique_ptr<reminders::frmAlert> AlertWindow;
     // Ends the event loop once the window has unloaded; when empty, the application's
     // quit. Tests replace it.
     std::function<void()> EndProgram;

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's calls into the parts of the program that are not built yet: the
-// long-lived windows (editors, reminders window) and the handlers of its controls, menus
-// and timers that belong to other parts.
+// long-lived editors and the handlers of its controls, menus and timers that belong to
+// other parts. The reminders window, the alert window and the colours window are built;
+// their calls here reach them.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
 // calls, and does the least that its caller relies on. As those parts are built, their
@@ -15,17 +16,20 @@ public:
     explicit PendingCalls(frmMain& window) : w_(window) {}
 
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
-    // unload), each recorded; the colours window is made and destroyed for real. And the
-    // reminders window's 40-second check switched on at the load's end.
+    // unload), each recorded, and the reminders window's 40-second check switched on at the
+    // load's end. frmReminders and frmColors are built: they are created, hidden and
+    // unloaded here, and the reminders timer started.
     void LoadWindow(const QString& name);
     void UnloadWindow(const QString& name);
-    void HideWindow(const QString& name) { Record(QStringLiteral("Hide ") + name); }
-    void StartReminderTimer() { Record(QStringLiteral("frmReminders.TimerReminders on")); }
+    void HideWindow(const QString& name);
+    void StartReminderTimer();
 
     // The popup reminders window's own show, placed on its first show: the File menu's
     // "Reminders", the mode bar's Reminders picture and caption, and the notification-area
     // icon's "Show Popup Reminders..." all open it.
-    void ShowRemindersWindow() { Record(QStringLiteral("ShowRemindersWindow")); }
+    void ShowRemindersWindow();
+    // A click on the alert button ButtonAlert(index) explains its alert in the alert window.
+    void ButtonAlert_Click(int index);
 
     // The record commands and windows a grid click or a popup item opens: the editors of
     // assignments, tasks and events (each with the record's position from 1 among its

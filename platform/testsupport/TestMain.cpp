@@ -1,8 +1,9 @@
 // The main of every test binary: a QApplication on the platform the environment names
 // (offscreen in the test command), the en_US locale, a pinned clock, an empty U3
 // environment, the desktop's per-user folders in a temporary folder, and seams that fail
-// a test on any message, modal dialog or opened page it did not expect, so no test can
-// block, touch the user's own folders or depend on the day it runs.
+// a test on any message, modal dialog or opened page, folder or document it did not
+// expect, so no test can block, start a program, touch the user's own folders or depend
+// on the day it runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,0 +1,113 @@
+#include "export/ExportFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "export/CommonDialog.h"
+#include "platform/Codepage.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+#include "platform/U3Env.h"
+
+namespace exports {
+
+namespace {
+
+void ShowExportError(const QString& text) {
+    platform::MsgBox(text, platform::Buttons::OK, platform::Icon::Exclamation,
+                     QStringLiteral("Tarrowquill - Export Error"));
+}
+
+bool ReadTemplateLines(const QString& templateName, QStringList& lines) {
+    const QString path = TemplatePath(templateName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowExportError(QStringLiteral("The template file could not be read:\r\n\r\n") +
+                        QDir::toNativeSeparators(path) +
+                        QStringLiteral("\r\n\r\nNothing was exported."));
+        return false;
+    }
+    lines = SplitLines(file.readAll());
+    return true;
+}
+
+bool WriteExportFile(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    const QByteArray page = EncodePage(lines);
+    if (file.open(QIODevice::WriteOnly) && file.write(page) == page.size() && file.commit())
+        return true;
+    ShowExportError(QStringLiteral("The file could not be written:\r\n\r\n") +
+                    QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") +
+                    file.errorString() + QStringLiteral("\r\n\r\nNothing was exported."));
+    return false;
+}
+
+void OpenExportedFile(const QString& path) {
+    if (platform::OpenDocument(QDir::fromNativeSeparators(path)).started) return;
+    ShowExportError(QStringLiteral("The page was exported to\r\n\r\n") +
+                    QDir::toNativeSeparators(path) +
+                    QStringLiteral("\r\n\r\nbut no program could be started to open it."));
+}
+
+}  // namespace
+
+QString TemplatePath(const QString& templateName) {
+    return platform::JoinPath(platform::U3().deviceExecPath, templateName);
+}
+
+QStringList SplitLines(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return {};
+    QString text = platform::FromCp1252(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+QByteArray EncodePage(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines) {
+        if (platform::FitsCp1252(line)) {
+            platform::AppendCp1252(out, line);
+        } else {
+            for (const char32_t c : line.toUcs4()) {
+                const QString one = QString::fromUcs4(&c, 1);
+                if (platform::FitsCp1252(one))
+                    platform::AppendCp1252(out, one);
+                else
+                    out += "&#" + QByteArray::number(quint32(c)) + ';';
+            }
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+QString AskExportFile(QWidget* owner, const QString& dialogTitle, const QString& fileTitle,
+                      const QString& documentPath) {
+    qint32 flags = kOfnOverwritePrompt;
+    QString title = fileTitle;
+    QString fileName =
+        documentPath.isEmpty() ? fileTitle : platform::JoinPath(documentPath, fileTitle);
+    QString filter = kHtmlFilter;
+    if (!CD_ShowOpen_Save(owner, flags, fileName, title, QString(), dialogTitle, filter,
+                          documentPath, false))
+        return QString();
+    return fileName;
+}
+
+void RunHtmlExport(QWidget* owner, const QString& dialogTitle, const QString& fileTitle,
+                   const QString& documentPath, const QString& templateName,
+                   const std::function<QStringList(const QStringList&)>& buildPage) {
+    const QString path = AskExportFile(owner, dialogTitle, fileTitle, documentPath);
+    if (path.isEmpty()) return;
+    QStringList lines;
+    if (!ReadTemplateLines(templateName, lines)) return;
+    if (!WriteExportFile(path, buildPage(lines))) return;
+    OpenExportedFile(path);
+}
+
+}  // namespace exports

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "schedule/ReminderForms.h"
+#include "schedule/tests/QtTestHelpers.h"
+
+namespace {
+
+TEST(ReminderForms, AmountsAreTidiedByOneRule) {
+    struct Case {
+        QString typed;
+        QString lead;      // a lead or a snooze time: at most 9999, days allowed
+        QString duration;  // an event's length: at most 999, minutes and hours only
+    } const cases[] = {
+        {"90 min", "90 Minutes", "90 Minutes"},
+        {"2 hrs", "2 Hours", "2 Hours"},
+        {"1 hour", "1 Hour", "1 Hour"},
+        {"1.001 h", "1 Hours", "1 Hours"},  // the plural follows the number as typed
+        {"0.5 hour", ".5 Hours", ".5 Hours"},
+        {"1.5hours", "1.5 Hours", "1.5 Hours"},
+        {"1.005 h", "1.01 Hours", "1.01 Hours"},  // halves go up
+        {"  45 MINUTES  ", "45 Minutes", "45 Minutes"},
+        {"2 Days", "2 Days", "30 Minutes"},
+        {"0 d", "0 Minutes", "30 Minutes"},
+        {"0.004 m", "0 Minutes", "0 Minutes"},
+        {"15", "30 Minutes", "30 Minutes"},  // no unit
+        {"12000 m", "30 Minutes", "30 Minutes"},
+        {"9999 m", "9999 Minutes", "30 Minutes"},
+        {"999 m", "999 Minutes", "999 Minutes"},
+        {"1..5 h", "30 Minutes", "30 Minutes"},
+        {". h", "30 Minutes", "30 Minutes"},
+        {"2 weeks", "30 Minutes", "30 Minutes"},
+        {"", "30 Minutes", "30 Minutes"},
+        {"-5 m", "30 Minutes", "30 Minutes"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NormalizeAmountText(c.typed, 9999, true), c.lead) << c.typed;
+        EXPECT_EQ(NormalizeAmountText(c.typed, 999, false), c.duration) << c.typed;
+    }
+}
+
+TEST(ReminderForms, AlarmTextsReadBackAsTheMomentTheyName) {
+    const QDateTime moment(QDate(2026, 3, 10), QTime(14, 5, 42));
+    EXPECT_EQ(AlarmText(moment), "2026/03/10 14:05:00");
+    EXPECT_EQ(ReadMoment("2026/03/10 14:05:00"), QDateTime(QDate(2026, 3, 10), QTime(14, 5)));
+    // The editors join the short date form and the time list's text.
+    EXPECT_EQ(ReadMoment("3/10/2026 9:00 PM"), QDateTime(QDate(2026, 3, 10), QTime(21, 0)));
+    EXPECT_EQ(ReadMoment("2026/03/10"), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
+    EXPECT_FALSE(ReadMoment("").isValid());
+    EXPECT_FALSE(ReadMoment("soon").isValid());
+    EXPECT_FALSE(ReadMoment("2026/03/10 25:00:00").isValid());
+    EXPECT_FALSE(ReadMoment("2026/02/30 09:00:00").isValid());
+}
+
+TEST(ReminderForms, AnOccurrencesAlarmIsItsStartLessTheLead) {
+    const QDate day(2026, 3, 10);
+    EXPECT_EQ(LeadMinutes("30 Minutes"), 30);
+    EXPECT_EQ(LeadMinutes("1.5 Hours"), 90);
+    EXPECT_EQ(LeadMinutes("2 days"), 2880);  // either letter case
+    EXPECT_EQ(LeadMinutes("True"), 0);
+    EXPECT_EQ(OccurrenceAlarmText(day, "9:00 AM", "1 Day"), "2026/03/09 09:00:00");
+    EXPECT_EQ(OccurrenceAlarmText(day, "12:15 AM", "30 Minutes"), "2026/03/09 23:45:00");
+    EXPECT_EQ(OccurrenceAlarmText(day, "09:30 PM", "0 Minutes"), "2026/03/10 21:30:00");
+    EXPECT_EQ(OccurrenceAlarmText(day, "", "1 Hour"), "2026/03/09 23:00:00");
+    EXPECT_EQ(OccurrenceAlarmText(day, "noon", "1 Hour"), "");
+}
+
+TEST(ReminderForms, TheEditorsComputeTheirAlarmsFromTheseForms) {
+    EXPECT_EQ(ItemAlarmText("3/10/2026", "9:00 AM"), "2026/03/10 09:00:00");
+    EXPECT_EQ(ItemAlarmText("2026/03/10", "11:45 PM"), "2026/03/10 23:45:00");
+    EXPECT_EQ(ItemAlarmText("3/10/2026", "later"), "");
+    const EventReminderFields f =
+        ComputeEventReminderFields(QDate(2026, 3, 10), "09:00 AM", "1.5 Hours");
+    EXPECT_EQ(f.alarm, "2026/03/10 07:30:00");
+    EXPECT_EQ(f.nextAlarm, f.alarm);
+    EXPECT_EQ(f.currentDay, "2026/03/10");
+    EXPECT_EQ(f.nextDay, "2026/03/10");
+    EXPECT_EQ(f.list, "False");
+}
+
+TEST(ReminderForms, AnAlarmHasPassedFromItsOwnSecondOn) {
+    const QDateTime alarm(QDate(2026, 3, 10), QTime(9, 30));
+    EXPECT_TRUE(AlarmHasPassed(alarm, alarm));
+    EXPECT_TRUE(AlarmHasPassed(alarm, alarm.addSecs(1)));
+    EXPECT_FALSE(AlarmHasPassed(alarm, alarm.addSecs(-1)));
+    EXPECT_FALSE(AlarmHasPassed(QDateTime(), alarm));
+    // Calendar arithmetic over a month's end.
+    EXPECT_EQ(AddMinutes(QDateTime(QDate(2026, 3, 31), QTime(23, 50)), 15),
+              QDateTime(QDate(2026, 4, 1), QTime(0, 5)));
+}
+
+}  // namespace
