@@ -1,7 +1,5 @@
 #include "mainwindow/Controls.h"
 
-#include "platform/Units.h"
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,18 +64,5 @@ bool MouseNotifier::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return false;
-}
-
-GridMouseFilter::GridMouseFilter(Handler handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)) {}
-
-bool GridMouseFilter::eventFilter(QObject*, QEvent* event) {
-    const bool down = event->type() == QEvent::MouseButtonPress;
-    if (!down && event->type() != QEvent::MouseButtonRelease) return false;
-    const auto* e = static_cast<QMouseEvent*>(event);
-    const int button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::MiddleButton ? 4 : 1;
-    handler_(down, button, e->position().x() * platform::kTwipsPerPixel,
-             e->position().y() * platform::kTwipsPerPixel);
     return false;
 }

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <QWidget>
-#include <functional>
 
 #include "grid/PictureBoxes.h"
 
@@ -61,19 +60,4 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
-// Turns presses and releases of a mouse button on a grid into its MouseDown and MouseUp
-// handlers: the button as 1 (left), 2 (right) or 4 (middle), the position in twips.
-class GridMouseFilter : public QObject {
-    Q_OBJECT
-public:
-    using Handler = std::function<void(bool down, int button, double x, double y)>;
-    GridMouseFilter(Handler handler, QObject* parent);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Handler handler_;
 };

@@ -11,8 +11,8 @@
 
 #include "grid/Canvas.h"
 #include "grid/Frames.h"
+#include "grid/GridMouse.h"
 #include "grid/Highlight.h"
-#include "grid/HitTest.h"
 #include "grid/Scrolling.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/Dialogs.h"
@@ -76,10 +76,7 @@ frmColorsName::frmColorsName(QWidget* parent) : QDialog(parent) {
     connect(AddButton(this, QStringLiteral("ButtonCancel"), {1800, 1680, 1215, 315},
                       QStringLiteral("Cancel"), font),
             &QPushButton::clicked, this, [this] { ButtonCancel_Click(); });
-    connect(&platform::ActivationTracker::Instance(), &platform::ActivationTracker::activated, this,
-            [this](QWidget* w) {
-                if (w == this) Form_Activate();
-            });
+    platform::FollowActivation(this, [this] { Form_Activate(); });
 }
 
 QWidget* frmColorsName::Control(const QString& name) const {
@@ -135,17 +132,12 @@ frmColors::frmColors(frmMain& main) : QDialog(&main), main_(main) {
     setWindowTitle(QStringLiteral("Tarrowquill - Colors and Names"));
     SetFixedClientTwips(this, 7455, 4470, kDialogBackColor);
     BuildControls();
-    auto& tracker = platform::ActivationTracker::Instance();
-    connect(&tracker, &platform::ActivationTracker::activated, this, [this](QWidget* w) {
-        if (w == this) Form_Activate();
-    });
-    connect(&tracker, &platform::ActivationTracker::deactivated, this, [this](QWidget* w) {
-        if (w == this) Form_Deactivate();
-    });
+    platform::FollowActivation(
+        this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
 }
 
 frmColors::~frmColors() {
-    disconnect(&platform::ActivationTracker::Instance(), nullptr, this, nullptr);
+    platform::StopFollowingActivation(this);
     if (platform::HookedWheelWindow() == this) platform::UnhookMouseWheel();
 }
 
@@ -160,14 +152,7 @@ void frmColors::BuildControls() {
     grid_->setBackColor(Qt::white);
     grid_->setGeometry(TwipsRect(240, 360, 5535, 3375));
     grid_->setFocusPolicy(Qt::ClickFocus);
-    grid_->installEventFilter(new GridMouseFilter(
-        [this](bool down, int button, double x, double y) {
-            if (down)
-                picGrid_MouseDown(button, 0, x, y);
-            else
-                picGrid_MouseUp(button, 0, x, y);
-        },
-        this));
+    grid::ForwardGridMouse(grid_, *this);
     auto* headerMouse = new MouseNotifier(this);
     for (int i = 0; i < headerCount(); ++i) {
         auto* header = new PictureBox(grid_);
@@ -438,14 +423,11 @@ void frmColors::picColHeader_Click(int index) {
 }
 
 void frmColors::picGrid_MouseDown(int /*Button*/, int /*Shift*/, double X, double Y) {
-    ClickedRow =
-        grid::ListPressRow(X, Y, columnHeader(0)->height() * kTwipsPerPixel, RowHeight,
-                           grid_->width() * kTwipsPerPixel, grid_->height() * kTwipsPerPixel);
+    ClickedRow = grid::ListPressRowOn(*this, X, Y);
 }
 
 void frmColors::picGrid_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
-    const int row = grid::ListReleaseRow(Y, columnHeader(0)->height() * kTwipsPerPixel, RowHeight,
-                                         grid_->height() * kTwipsPerPixel);
+    const int row = grid::ListReleaseRowOn(*this, Y);
     if (row != ClickedRow || row < 1 || TopRow + row - 1 > ListRowCount) return;
     HighlightColorRow(row);
 }

@@ -88,22 +88,15 @@ frmMain::frmMain(Store& s, QWidget* parent) : QMainWindow(parent), store(s) {
     BuildControls();
     BuildMenus();
     BuildTimers();
-    auto& tracker = platform::ActivationTracker::Instance();
-    connect(&tracker, &platform::ActivationTracker::activated, this, [this](QWidget* w) {
-        if (w == this) Form_Activate();
-    });
-    connect(&tracker, &platform::ActivationTracker::deactivated, this, [this](QWidget* w) {
-        if (w == this) Form_Deactivate();
-    });
+    platform::FollowActivation(
+        this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     ConnectListFilters();
     ConnectCalendarPanel();
     ConnectGrid();
 }
 
 frmMain::~frmMain() {
-    // Destroying the window hides it, which the tracker reports: by then the handlers'
-    // fields are gone.
-    disconnect(&platform::ActivationTracker::Instance(), nullptr, this, nullptr);
+    platform::StopFollowingActivation(this);
 }
 
 // ---- Building the window from its tables ----

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include "grid/GridMouse.h"
 #include "grid/Highlight.h"
 #include "grid/HitTest.h"
 #include "grid/PopupMenus.h"
@@ -100,15 +101,12 @@ enum class HitRule { Calendar, Events, List };
 }  // namespace
 
 void frmMain::picGrid_MouseDown(int /*Button*/, int /*Shift*/, double X, double Y) {
-    QWidget* surface = gridSurface();
     if (IsChecked(QStringLiteral("MenuCalendar"))) {
         ClickedRow = grid::CalendarCellAt(MonthView, X, Y);
     } else if (IsChecked(QStringLiteral("MenuEvents"))) {
         ClickedRow = grid::EventBlockAt(Rows, TopRow, EventRowHeight, X, Y);
     } else {
-        ClickedRow = grid::ListPressRow(X, Y, columnHeader(0)->height() * kTwipsPerPixel, RowHeight,
-                                        surface->width() * kTwipsPerPixel,
-                                        surface->height() * kTwipsPerPixel);
+        ClickedRow = grid::ListPressRowOn(*this, X, Y);
     }
 }
 
@@ -130,8 +128,7 @@ void frmMain::picGrid_MouseUp(int Button, int /*Shift*/, double X, double Y) {
                 NewEventTime = grid::NewEventTimeAt(Y, TopRow, EventRowHeight, scaleHeight);
             break;
         case HitRule::List:
-            hit = grid::ListReleaseRow(Y, columnHeader(0)->height() * kTwipsPerPixel, RowHeight,
-                                       scaleHeight);
+            hit = grid::ListReleaseRowOn(*this, Y);
             break;
     }
     if (hit != ClickedRow) return;

@@ -43,10 +43,7 @@ frmTip::frmTip(QWidget* owner) : UnloadingDialog(owner) {
                        QStringLiteral("Close"), small);
     connect(close_, &QPushButton::clicked, this, [this] { ButtonClose_Click(); });
 
-    connect(&platform::ActivationTracker::Instance(), &platform::ActivationTracker::activated, this,
-            [this](QWidget* w) {
-                if (w == this) Form_Activate();
-            });
+    platform::FollowActivation(this, [this] { Form_Activate(); });
     Form_Load();
 }
 

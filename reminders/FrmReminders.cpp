@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -14,8 +13,8 @@
 
 #include "calendar/StashPictures.h"
 #include "grid/Frames.h"
+#include "grid/GridMouse.h"
 #include "grid/Highlight.h"
-#include "grid/HitTest.h"
 #include "grid/PictureBoxes.h"
 #include "grid/Scrolling.h"
 #include "platform/Activation.h"
@@ -34,8 +33,6 @@
 namespace reminders {
 
 namespace {
-
-using platform::kTwipsPerPixel;
 
 constexpr int kCheckIntervalMs = 40000;
 constexpr int kCloseBox = 0;  // the unload mode of the close box and the window menu
@@ -59,27 +56,11 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent, const QRect& ge
     return button;
 }
 
-QPixmap HelpPicture() {
-    QPixmap picture(21, 16);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintGlyph(p, Glyph::Help, QRectF(0, 0, 21, 16), QColor(0x2E, 0x3B, 0x52));
-    return picture;
-}
-
 // The kind picture of a row's "Mode" cell.
 QString KindPictureName(const QString& mode) {
     if (mode == QLatin1String("Event")) return QStringLiteral("picStashCalEvent");
     if (mode == QLatin1String("Task")) return QStringLiteral("picStashCalTask");
     return QStringLiteral("picStashCalHomework");
-}
-
-// A mouse button as the handlers number it: 1 left, 2 right, 4 middle.
-int ButtonNumber(Qt::MouseButton button) {
-    if (button == Qt::RightButton) return 2;
-    if (button == Qt::MiddleButton) return 4;
-    return 1;
 }
 
 }  // namespace
@@ -105,19 +86,12 @@ frmReminders::frmReminders(const MainWindowLink& link) : QWidget(nullptr), link_
     ClickedRow = 0;
     SelectedRow = 0;
 
-    auto& tracker = platform::ActivationTracker::Instance();
-    connect(&tracker, &platform::ActivationTracker::activated, this, [this](QWidget* w) {
-        if (w == this) Form_Activate();
-    });
-    connect(&tracker, &platform::ActivationTracker::deactivated, this, [this](QWidget* w) {
-        if (w == this) Form_Deactivate();
-    });
+    platform::FollowActivation(
+        this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
 }
 
 frmReminders::~frmReminders() {
-    // Destroying the window hides it, which the tracker reports: by then the handlers'
-    // fields are gone.
-    disconnect(&platform::ActivationTracker::Instance(), nullptr, this, nullptr);
+    platform::StopFollowingActivation(this);
     if (platform::HookedWheelWindow() == this) platform::UnhookMouseWheel();
 }
 
@@ -134,7 +108,7 @@ void frmReminders::BuildControls() {
     LabelHint->setGeometry(10, 8, 420, 16);
     picHelp = new PictureBox(this);
     picHelp->setGeometry(436, 6, 21, 16);
-    picHelp->setPicture(HelpPicture());
+    picHelp->setPicture(HelpQuestionDrawing().Draw());
     platform::SetHelpId(picHelp, 808);
     picHelp->installEventFilter(this);
 
@@ -143,7 +117,7 @@ void frmReminders::BuildControls() {
     picGrid->setGeometry(10, 30, 446, 155);
     picGrid->setFocusPolicy(Qt::ClickFocus);
     platform::SetHelpId(picGrid, 807);
-    picGrid->installEventFilter(this);
+    grid::ForwardGridMouse(picGrid, *this);
     for (int i = 0; i < 5; ++i) {
         picColHeader[i] = new PictureBox(picGrid);
         picColHeader[i]->setGeometry(48 * i, 0, 41, 21);
@@ -365,14 +339,11 @@ void frmReminders::picColHeader_Click(int index) {
 }
 
 void frmReminders::picGrid_MouseDown(int /*Button*/, int /*Shift*/, double X, double Y) {
-    ClickedRow =
-        grid::ListPressRow(X, Y, picColHeader[0]->height() * kTwipsPerPixel, RowHeight,
-                           picGrid->width() * kTwipsPerPixel, picGrid->height() * kTwipsPerPixel);
+    ClickedRow = grid::ListPressRowOn(*this, X, Y);
 }
 
 void frmReminders::picGrid_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
-    const int row = grid::ListReleaseRow(Y, picColHeader[0]->height() * kTwipsPerPixel, RowHeight,
-                                         picGrid->height() * kTwipsPerPixel);
+    const int row = grid::ListReleaseRowOn(*this, Y);
     // Only a line that shows a row selects it.
     if (row != ClickedRow || row < 1 || TopRow + row - 1 > Rows.count()) return;
     grid::HighlightGridRow(*this, row);
@@ -490,22 +461,11 @@ bool frmReminders::eventFilter(QObject* watched, QEvent* event) {
         ComboReminderTime_Validate();
         return false;
     }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
-    const auto* e = static_cast<QMouseEvent*>(event);
-    const bool down = type == QEvent::MouseButtonPress;
-    if (watched == picGrid) {
-        const double x = e->position().x() * kTwipsPerPixel;
-        const double y = e->position().y() * kTwipsPerPixel;
-        if (down)
-            picGrid_MouseDown(ButtonNumber(e->button()), 0, x, y);
-        else
-            picGrid_MouseUp(ButtonNumber(e->button()), 0, x, y);
-        return false;
-    }
     // A click on a header or the help picture: the left button released over it.
+    if (type != QEvent::MouseButtonRelease) return false;
+    const auto* e = static_cast<QMouseEvent*>(event);
     const auto* w = static_cast<QWidget*>(watched);
-    if (down || e->button() != Qt::LeftButton || !w->rect().contains(e->position().toPoint()))
-        return false;
+    if (e->button() != Qt::LeftButton || !w->rect().contains(e->position().toPoint())) return false;
     if (watched == picHelp) {
         picHelp_Click();
         return false;
