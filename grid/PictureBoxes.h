@@ -1,10 +1,13 @@
 #pragma once
 // The picture boxes of the program's windows: a plain picture box (a back colour and a
-// picture) and the grid's drawing surface, which keeps what the program draws on it.
+// picture) and the grid's drawing surface, which keeps what the program draws on it; and
+// the grid host members of a window whose grid is made of them.
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include "grid/GridHost.h"
 
 // A picture box as an image holder or a container: an optional back colour filled behind
 // an optional picture drawn unscaled at the top left. Child controls lie on top.
@@ -44,4 +47,20 @@ protected:
 private:
     void fitCanvas();
     QImage canvas_;
+};
+
+// The members of a grid host (GridHost or an interface derived from it) that hold for every
+// window whose picGrid is a DrawSurface and whose column headers are PictureBoxes.
+template <class Host>
+class PictureBoxGridHost : public Host {
+public:
+    QImage& gridCanvas() override { return surface().canvas(); }
+    void clearGrid() override { surface().clear(); }
+    void setHeaderPicture(int index, const QPixmap& picture) override {
+        if (auto* header = static_cast<PictureBox*>(this->columnHeader(index)))
+            header->setPicture(picture);
+    }
+
+private:
+    DrawSurface& surface() { return *static_cast<DrawSurface*>(this->gridSurface()); }
 };

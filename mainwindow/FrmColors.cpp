@@ -448,20 +448,8 @@ QWidget* frmColors::gridSurface() {
     return grid_;
 }
 
-QImage& frmColors::gridCanvas() {
-    return grid_->canvas();
-}
-
-void frmColors::clearGrid() {
-    grid_->clear();
-}
-
 QWidget* frmColors::columnHeader(int index) {
     return Control(QStringLiteral("picColHeader"), index);
-}
-
-void frmColors::setHeaderPicture(int index, const QPixmap& picture) {
-    static_cast<PictureBox*>(columnHeader(index))->setPicture(picture);
 }
 
 QScrollBar* frmColors::gridScroll() {

@@ -10,11 +10,10 @@
 #include <array>
 #include <memory>
 
-#include "grid/GridHost.h"
 #include "grid/GridState.h"
+#include "grid/PictureBoxes.h"
 #include "mainwindow/ColorLists.h"
 
-class DrawSurface;
 class QLineEdit;
 class QScrollBar;
 class frmMain;
@@ -50,7 +49,10 @@ private:
     QLineEdit* customName_ = nullptr;
 };
 
-class frmColors : public QDialog, public ColorLists, public GridState, public GridHost {
+class frmColors : public QDialog,
+                  public ColorLists,
+                  public GridState,
+                  public PictureBoxGridHost<GridHost> {
     Q_OBJECT
 public:
     // Built hidden, owned by the main window, whose stash pictures and custom-name
@@ -102,11 +104,8 @@ public:
     // The window's grid as the grid code reaches it.
     GridState& gridState() override { return *this; }
     QWidget* gridSurface() override;
-    QImage& gridCanvas() override;
-    void clearGrid() override;
     int headerCount() const override { return 4; }
     QWidget* columnHeader(int index) override;
-    void setHeaderPicture(int index, const QPixmap& picture) override;
     QScrollBar* gridScroll() override;
     QPixmap stashPicture(const QString& name) const override;
 

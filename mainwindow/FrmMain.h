@@ -17,6 +17,7 @@
 #include "calendar/StashPictures.h"
 #include "grid/GridState.h"
 #include "grid/HitTest.h"
+#include "grid/PictureBoxes.h"
 #include "grid/PopupMenus.h"
 #include "mainwindow/Pending.h"
 #include "schedule/MainViewPort.h"
@@ -47,7 +48,10 @@ struct TermLabels {
 };
 TermLabels TermLabelTexts(const Store& store, const QDate& today);
 
-class frmMain : public QMainWindow, public MainViewPort, public GridState, public views::ViewHost {
+class frmMain : public QMainWindow,
+                public MainViewPort,
+                public GridState,
+                public PictureBoxGridHost<views::ViewHost> {
     Q_OBJECT
 public:
     explicit frmMain(Store& store, QWidget* parent = nullptr);
@@ -284,11 +288,8 @@ public:
     // The main window's grid as the grid code and the views reach it.
     GridState& gridState() override { return *this; }
     QWidget* gridSurface() override;
-    QImage& gridCanvas() override;
-    void clearGrid() override;
     int headerCount() const override { return 10; }
     QWidget* columnHeader(int index) override;
-    void setHeaderPicture(int index, const QPixmap& picture) override;
     QScrollBar* gridScroll() override;
     QPixmap stashPicture(const QString& name) const override { return stash_.Picture(name); }
     QWidget* windowControl(const QString& name) override { return Control(name); }

@@ -266,21 +266,8 @@ QWidget* frmReminders::gridSurface() {
     return picGrid;
 }
 
-QImage& frmReminders::gridCanvas() {
-    return picGrid->canvas();
-}
-
-void frmReminders::clearGrid() {
-    picGrid->clear();
-}
-
 QWidget* frmReminders::columnHeader(int index) {
     return index >= 0 && index < 5 ? picColHeader[index] : nullptr;
-}
-
-void frmReminders::setHeaderPicture(int index, const QPixmap& picture) {
-    if (QWidget* header = columnHeader(index))
-        static_cast<PictureBox*>(header)->setPicture(picture);
 }
 
 void frmReminders::LayoutPopupReminderGrid() {

@@ -10,13 +10,11 @@
 #include <QWidget>
 #include <functional>
 
-#include "grid/GridHost.h"
 #include "grid/GridState.h"
+#include "grid/PictureBoxes.h"
 #include "reminders/ReminderCheck.h"
 #include "schedule/PopupReminderRows.h"
 
-class DrawSurface;
-class PictureBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -47,7 +45,7 @@ struct MainWindowLink {
     std::function<QPixmap(const QString& name)> stashPicture;
 };
 
-class frmReminders : public QWidget, public GridHost, public GridState {
+class frmReminders : public QWidget, public PictureBoxGridHost<GridHost>, public GridState {
     Q_OBJECT
 public:
     // Creates and loads the window, hidden: help ids, the snooze box, the grid fields.
@@ -119,11 +117,8 @@ public:
     // ---- The grid as the grid code reaches it ----
     GridState& gridState() override { return *this; }
     QWidget* gridSurface() override;
-    QImage& gridCanvas() override;
-    void clearGrid() override;
     int headerCount() const override { return 5; }
     QWidget* columnHeader(int index) override;
-    void setHeaderPicture(int index, const QPixmap& picture) override;
     QScrollBar* gridScroll() override { return VSGridScroll; }
     QPixmap stashPicture(const QString& name) const override { return link_.stashPicture(name); }
 
