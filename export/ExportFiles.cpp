@@ -45,11 +45,18 @@ bool WriteExportFile(const QString& path, const QStringList& lines) {
     return false;
 }
 
-void OpenExportedFile(const QString& path) {
-    if (platform::OpenDocument(QDir::fromNativeSeparators(path)).started) return;
+void ShowNotOpened(const QString& path) {
     ShowExportError(QStringLiteral("The page was exported to\r\n\r\n") +
                     QDir::toNativeSeparators(path) +
                     QStringLiteral("\r\n\r\nbut no program could be started to open it."));
+}
+
+void OpenExportedFile(const QString& path) {
+    // Told both when nothing can be started and when the opener finds no program later.
+    if (!platform::OpenDocument(QDir::fromNativeSeparators(path), [path] {
+             ShowNotOpened(path);
+         }).started)
+        ShowNotOpened(path);
 }
 
 }  // namespace

@@ -107,6 +107,17 @@ TEST_F(ExportCommand, APageNoProgramCanOpenIsReportedAndKept) {
         messages.last().text.startsWith("The page was exported to\r\n\r\n" + Output("list.html")));
     EXPECT_TRUE(messages.last().text.endsWith("but no program could be started to open it."));
     EXPECT_FALSE(testsupport::ReadBytes(Output("list.html")).isEmpty());
+
+    // The opener starts but later finds no program for the page: the same message then.
+    shell.result = {true, 0};
+    modal.Then(ChooseFile(Output("list2.html")));
+    messages.clear();
+    ExportTaskListHtml(w.Context());
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_TRUE(shell.requests().last().onFailure);
+    shell.requests().last().onFailure();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.endsWith("but no program could be started to open it."));
 }
 
 TEST_F(ExportCommand, AFileThatCannotBeWrittenIsReported) {
