@@ -179,20 +179,6 @@ bool WriteSampleData() {
     return s.TermsSaved && s.ClassesSaved && s.AssignmentsSaved && s.TasksSaved && s.EventsSaved;
 }
 
-// The main window as the editors reach it.
-class MainWindowEditorOwner : public EditorOwner {
-public:
-    explicit MainWindowEditorOwner(frmMain& window) : w_(window) {}
-    QWidget* mainWindow() override { return &w_; }
-    QString startDayofWeek() const override { return w_.Month.StartDayofWeek; }
-    QDate selectedDate() const override { return w_.Month.SelectedDate; }
-    const StashPictures& stashPictures() const override { return w_.Stash(); }
-    void refreshMainView(const QString& reason) override { w_.RefreshFor(reason); }
-
-private:
-    frmMain& w_;
-};
-
 // A small editor laid out as the assignment editor's top: a due date and a description.
 class SampleEditor : public EditorDialog {
 public:
@@ -299,8 +285,7 @@ int main(int argc, char** argv) {
     popup->hide();
 
     // A record editor with its date picker open on the due date.
-    MainWindowEditorOwner owner(window);
-    SampleEditor editor(owner);
+    SampleEditor editor(window.EditorHost);
     editor.Form_Load();
     editor.Mode = QStringLiteral("New");
     bool firstShow = true;

@@ -35,6 +35,7 @@
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/TermSelection.h"
+#include "school/SchoolCommands.h"
 
 namespace {
 

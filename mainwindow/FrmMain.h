@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "calendar/MonthModel.h"
@@ -15,6 +16,7 @@
 #include "grid/GridState.h"
 #include "grid/HitTest.h"
 #include "grid/PopupMenus.h"
+#include "mainwindow/EditorOwnerImpl.h"
 #include "mainwindow/Pending.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
@@ -29,6 +31,7 @@ class MouseNotifier;
 struct Preferences;
 struct Store;
 struct ModeSwitch;  // one mode's values for its switch (Modes.cpp)
+class SchoolCommands;
 
 // The term line and the days-left line of the term box for the current term of the store.
 struct TermLabels {
@@ -330,6 +333,19 @@ public:
     // Whether any mouse button is held now; a repeat tick that finds none ends the repeat,
     // as a loss of the window's activation does.
     std::function<bool()> MouseButtonHeld;
+
+    // ---- Terms, classes, assignments and grades (SchoolWindows.cpp) ----
+    // The main window as the record editors see it.
+    MainWindowEditorOwner EditorHost{*this};
+    // The term, assignment and GPA commands with their windows; made by the load's first
+    // LoadWindow of one of those windows, null before.
+    std::unique_ptr<SchoolCommands> School;
+    // Makes the named long-lived window of the term and assignment commands; false for
+    // another name.
+    bool LoadSchoolWindow(const QString& name);
+    // Runs the handler of a term, assignment or GPA menu entry or button
+    // ("MenuClassSchedule_Click", ...); false for another handler.
+    bool SchoolHandler(const QString& handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -15,9 +15,10 @@ public:
     explicit PendingCalls(frmMain& window) : w_(window) {}
 
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
-    // unload), and the reminders window's 40-second check switched on at its end.
-    void LoadWindow(const QString& name) { Record(QStringLiteral("Load ") + name); }
-    void UnloadWindow(const QString& name) { Record(QStringLiteral("Unload ") + name); }
+    // unload), and the reminders window's 40-second check switched on at its end. The term
+    // and assignment windows are made (and closed) for real.
+    void LoadWindow(const QString& name);
+    void UnloadWindow(const QString& name);
     void HideWindow(const QString& name) { Record(QStringLiteral("Hide ") + name); }
     void StartReminderTimer() { Record(QStringLiteral("frmReminders.TimerReminders on")); }
 
@@ -29,14 +30,16 @@ public:
     // The record commands and windows a grid click or a popup item opens: the editors of
     // assignments, tasks and events (each with the record's position from 1 among its
     // kind), the colours-and-names window and the grade point average window.
-    void NewAssignment() { Record(QStringLiteral("NewAssignment")); }
-    void EditAssignment(int index) { Handler(QStringLiteral("EditAssignment"), index); }
+    // (The assignment commands and the GPA window run for real once the load has made
+    // their windows.)
+    void NewAssignment();
+    void EditAssignment(int index);
     void NewTask() { Record(QStringLiteral("NewTask")); }
     void EditTask(int index) { Handler(QStringLiteral("EditTask"), index); }
     void NewEvent() { Record(QStringLiteral("NewEvent")); }
     void EditEvent(int index) { Handler(QStringLiteral("EditEvent"), index); }
     void EditColorsAndNames() { Record(QStringLiteral("EditColorsAndNames")); }
-    void ShowGPAWindow() { Record(QStringLiteral("ShowGPAWindow")); }
+    void ShowGPAWindow();
 
     // The start-option shortcut of the hidden start-mode entries.
     void CopyStartupShortcut() { Record(QStringLiteral("CopyStartupShortcut")); }
@@ -45,7 +48,8 @@ public:
     // The tip of the day's one-shot timer: stops itself.
     void TimerTip_Timer();
 
-    // Any other handler of a control, menu entry or timer: "name" or "name(index)".
+    // Any other handler of a control, menu entry or timer: "name" or "name(index)". The
+    // term, assignment and GPA entries and buttons run their commands.
     void Handler(const QString& name, int index = -1);
 
 private:
