@@ -32,10 +32,10 @@
 #include "platform/Messages.h"
 #include "platform/U3Env.h"
 #include "platform/Units.h"
+#include "school/SchoolCommands.h"
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/TermSelection.h"
-#include "school/SchoolCommands.h"
 
 namespace {
 

@@ -104,8 +104,8 @@ frmAssignment::frmAssignment(EditorOwner& owner, const Store& store)
         CreateDateBox(this, "TextboxReminderDate", "PicButtonReminderDate", 1440, 1920);
     TextboxReminderDate = reminder.box;
     PicButtonReminderDate = reminder.button;
-    LabelRemTime = AddLabel(this, "Reminder Time", 296, 110, 75);
-    ComboReminderTime = AddList(this, "ComboReminderTime", 296, 128, 72, true);
+    LabelRemTime = AddLabel(this, "Reminder Time", 294, 110, 78);
+    ComboReminderTime = AddList(this, "ComboReminderTime", 294, 128, 74, true);
 
     // Progress.
     AddLabel(this, "Estimated Time", 8, 166, 90);

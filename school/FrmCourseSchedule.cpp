@@ -108,6 +108,8 @@ frmCourseSchedule::frmCourseSchedule(EditorOwner& owner)
     ButtonOK->setGeometry(172, 356, 88, 26);
     ButtonCancel->setGeometry(264, 356, 88, 26);
     ButtonDelete->setGeometry(356, 356, 88, 26);
+    // Its Delete asks questions of its own (ConfirmDelete), not the base's one.
+    ButtonDelete->show();
     picHelp->move(424, 6);
 
     connect(ButtonAddClass, &QPushButton::clicked, this, &frmCourseSchedule::ButtonAddClass_Click);

@@ -177,6 +177,7 @@ TEST_F(TermCommand, EditingRenamesAndDeletesClassesMovesTheTermLastAndDropsTheir
         EXPECT_EQ(editor.TextBoxTermName->text(), "Spring 2026");
         EXPECT_EQ(editor.TextboxTermStart->text(), "Monday, January 12, 2026");
         EXPECT_TRUE(editor.ButtonDelete->isEnabled());
+        EXPECT_FALSE(editor.ButtonDelete->isHidden());
         EXPECT_EQ(editor.AllTermNames, QStringList({"Spring 2026", "Fall 2025"}));
         EXPECT_EQ(editor.PreviousTermName, "Spring 2026");
         EXPECT_EQ(editor.EditorNextClassID, 14);
