@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "platform/Colors.h"
-#include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "school/AssignmentRules.h"
 #include "school/EditorInput.h"
@@ -24,36 +23,6 @@ constexpr long long kDoneOffColor = 0x2D52A0;   // red 160, green 82, blue 45
 constexpr long long kNothingLeft = 0xF0FFF0;    // the time-left box when done
 constexpr long long kTimeLeftColor = 0xE1E4FF;  // and while time is left
 constexpr long long kScorePanelColor = 0xF0F0F0;
-
-QComboBox* AddList(QWidget* parent, const char* name, int left, int top, int width, bool editable) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(left, top, width, 22);
-    list->setEditable(editable);
-    // Enter does not add what was typed to the list.
-    // What is typed stays as typed until it is normalised: no completion from the items.
-    if (editable) {
-        list->setInsertPolicy(QComboBox::NoInsert);
-        list->setCompleter(nullptr);
-    }
-    list->setMaxVisibleItems(12);
-    return list;
-}
-
-QLineEdit* AddBox(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(left, top, width, 21);
-    return box;
-}
-
-QCheckBox* AddCheck(QWidget* parent, const char* name, const char* caption, int left, int top,
-                    int width) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(left, top, width, 21);
-    return box;
-}
 
 // A stored date ("yyyy/MM/dd", or an older form) as a date; `fallback` when it is none.
 QDate DateOr(const QString& text, const QDate& fallback) {
@@ -92,7 +61,7 @@ frmAssignment::frmAssignment(EditorOwner& owner, const Store& store)
 
     // Description and priority.
     AddLabel(this, "Description", 8, 52, 150);
-    TextBoxDescription = AddBox(this, "TextBoxDescription", 8, 68, 361);
+    TextBoxDescription = AddTextBox(this, "TextBoxDescription", 8, 68, 361);
     CheckBoxPriority = AddCheck(this, "CheckBoxPriority", "High Priority", 378, 68, 130);
 
     // Reminder.
@@ -116,7 +85,7 @@ frmAssignment::frmAssignment(EditorOwner& owner, const Store& store)
     LabelDoneBG->resize(94, 26);
     CheckBoxDone = AddCheck(this, "CheckBoxDone", "Done", 186, 182, 80);
     AddLabel(this, "Time Left", 280, 166, 88);
-    TextBoxTimeLeft = AddBox(this, "TextBoxTimeLeft", 280, 182, 88);
+    TextBoxTimeLeft = AddTextBox(this, "TextBoxTimeLeft", 280, 182, 88);
     TextBoxTimeLeft->setReadOnly(true);
 
     // Score, total and grade, on a light panel.
@@ -127,19 +96,16 @@ frmAssignment::frmAssignment(EditorOwner& owner, const Store& store)
         SetForeColor(AddLabel(this, caption, left, 214, 90), kBlackColor);
     LabelPercent = AddLabel(this, "Percent", 196, 214, 76);
     LabelGrade = AddLabel(this, "Grade", 280, 214, 88);
-    TextBoxScore = AddBox(this, "TextBoxScore", 8, 230, 84);
-    TextBoxTotal = AddBox(this, "TextBoxTotal", 100, 230, 84);
-    TextBoxPercentage = AddBox(this, "TextBoxPercentage", 196, 230, 76);
-    TextBoxGrade = AddBox(this, "TextBoxGrade", 280, 230, 88);
+    TextBoxScore = AddTextBox(this, "TextBoxScore", 8, 230, 84);
+    TextBoxTotal = AddTextBox(this, "TextBoxTotal", 100, 230, 84);
+    TextBoxPercentage = AddTextBox(this, "TextBoxPercentage", 196, 230, 76);
+    TextBoxGrade = AddTextBox(this, "TextBoxGrade", 280, 230, 88);
     for (QLineEdit* shown : {TextBoxPercentage, TextBoxGrade, TextboxDateDue, TextboxReminderDate})
         shown->setReadOnly(true);
 
     // Notes and buttons.
     AddLabel(this, "Notes", 8, 264, 150);
-    TextBoxNotes = new QPlainTextEdit(this);
-    TextBoxNotes->setObjectName(QStringLiteral("TextBoxNotes"));
-    TextBoxNotes->setGeometry(8, 280, 361, 100);
-    TextBoxNotes->setTabChangesFocus(true);
+    TextBoxNotes = AddNotesBox(this, "TextBoxNotes", 8, 280, 361, 100);
     ButtonOK->setGeometry(400, 290, 108, 26);
     ButtonCancel->setGeometry(400, 322, 108, 26);
     ButtonDelete->setGeometry(400, 354, 108, 26);
@@ -189,17 +155,14 @@ void frmAssignment::OnLoad() {
     ComboPercentComplete->setCurrentIndex(0);
     ComboEstTime->addItems(EstTimeItems());
     ComboEstTime->setCurrentIndex(5);
-    const std::pair<QWidget*, int> ids[] = {
-        {ButtonCancel, 201},       {ButtonDelete, 202},     {ButtonOK, 203},
-        {CheckBoxDone, 204},       {CheckBoxPriority, 205}, {CheckboxReminder, 206},
-        {ComboClassNameList, 207}, {ComboEstTime, 208},     {ComboPercentComplete, 209},
-        {ComboReminderTime, 210},  {ComboTypeList, 211},    {PicButtonReminderDate, 212},
-        {TextBoxDescription, 213}, {TextBoxGrade, 214},     {TextBoxNotes, 215},
-        {TextBoxPercentage, 216},  {TextBoxScore, 217},     {TextBoxTimeLeft, 218},
-        {TextBoxTotal, 219},       {TextboxDateDue, 220},   {TextboxReminderDate, 221},
-        {picButtonDateDue, 222},   {picHelp, 223}};
-    for (const auto& [control, id] : ids)
-        platform::SetHelpId(control, id);
+    SetHelpIds({{ButtonCancel, 201},       {ButtonDelete, 202},     {ButtonOK, 203},
+                {CheckBoxDone, 204},       {CheckBoxPriority, 205}, {CheckboxReminder, 206},
+                {ComboClassNameList, 207}, {ComboEstTime, 208},     {ComboPercentComplete, 209},
+                {ComboReminderTime, 210},  {ComboTypeList, 211},    {PicButtonReminderDate, 212},
+                {TextBoxDescription, 213}, {TextBoxGrade, 214},     {TextBoxNotes, 215},
+                {TextBoxPercentage, 216},  {TextBoxScore, 217},     {TextBoxTimeLeft, 218},
+                {TextBoxTotal, 219},       {TextboxDateDue, 220},   {TextboxReminderDate, 221},
+                {picButtonDateDue, 222},   {picHelp, 223}});
     Updating = false;
 }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "platform/Clock.h"
-#include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "school/EditorInput.h"
 #include "school/EditorLayout.h"
@@ -17,23 +16,6 @@
 namespace {
 
 const QString kDeletedRecord = QStringLiteral("DELETED RECORD");
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                       int width) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setGeometry(left, top, width, 24);
-    return b;
-}
-
-QLineEdit* AddBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(left, top, width, 21);
-    box->setMaxLength(maxLength);
-    return box;
-}
 
 QString LongDateOf(const QString& shortDate) {
     return platform::FormatLongDate(platform::ParseShortDate(shortDate));
@@ -49,7 +31,7 @@ frmCourseSchedule::frmCourseSchedule(EditorOwner& owner)
 
     // The term.
     AddLabel(this, "Term Name", 16, 8, 200);
-    TextBoxTermName = AddBox(this, "TextBoxTermName", 16, 24, 290, 50);
+    TextBoxTermName = AddTextBox(this, "TextBoxTermName", 16, 24, 290, 50);
     AcceptCodepageTextOnly(TextBoxTermName);
     AddLabel(this, "Start Date", 16, 48, 150);
     AddLabel(this, "End Date", 248, 48, 150);
@@ -67,38 +49,27 @@ frmCourseSchedule::frmCourseSchedule(EditorOwner& owner)
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto* hint = AddLabel(this,
-                          "Click the 'Add Class' button to enter a new class, or select a class "
-                          "from the Class List to edit or delete it.",
-                          16, 118, 425);
-    hint->setWordWrap(true);
-    hint->resize(425, 30);
+    AddWrappedLabel(this,
+                    "Click the 'Add Class' button to enter a new class, or select a class from "
+                    "the Class List to edit or delete it.",
+                    16, 118, 425, 30);
     AddLabel(this, "Class List", 16, 152, 200);
-    ComboBoxClassList = new QComboBox(this);
-    ComboBoxClassList->setObjectName(QStringLiteral("ComboBoxClassList"));
-    ComboBoxClassList->setGeometry(16, 168, 250, 22);
+    ComboBoxClassList = AddList(this, "ComboBoxClassList", 16, 168, 250);
     ButtonAddClass = AddButton(this, "ButtonAddClass", "Add Class", 276, 167, 80);
     ButtonEditClass = AddButton(this, "ButtonEditClass", "Edit Class", 364, 167, 80);
 
     // The class panel.
     AddLabel(this, "Class Name", 16, 204, 150);
-    TextBoxClassName = AddBox(this, "TextBoxClassName", 16, 220, 200, 50);
+    TextBoxClassName = AddTextBox(this, "TextBoxClassName", 16, 220, 200, 50);
     AcceptCodepageTextOnly(TextBoxClassName);
     AddLabel(this, "Credits", 224, 204, 60);
-    TextBoxCredits = AddBox(this, "TextBoxCredits", 224, 220, 40, 3);
-    auto* creditsHint = AddLabel(this,
-                                 "The Credits value is used in calculating your GPA. You can "
-                                 "leave it blank if all your classes have the same number of "
-                                 "credits.",
-                                 274, 200, 170);
-    creditsHint->setWordWrap(true);
-    creditsHint->resize(170, 58);
+    TextBoxCredits = AddTextBox(this, "TextBoxCredits", 224, 220, 40, 3);
+    AddWrappedLabel(this,
+                    "The Credits value is used in calculating your GPA. You can leave it blank "
+                    "if all your classes have the same number of credits.",
+                    274, 200, 170, 58);
     AddLabel(this, "Notes", 16, 248, 150);
-    TextBoxNotes = new QPlainTextEdit(this);
-    TextBoxNotes->setObjectName(QStringLiteral("TextBoxNotes"));
-    TextBoxNotes->setGeometry(16, 264, 340, 72);
-    TextBoxNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextBoxNotes->setTabChangesFocus(true);
+    TextBoxNotes = AddNotesBox(this, "TextBoxNotes", 16, 264, 340, 72);
     AcceptCodepageTextOnly(TextBoxNotes, 500);
     ButtonOKClass = AddButton(this, "ButtonOKClass", "OK", 364, 264, 80);
     ButtonCancelClass = AddButton(this, "ButtonCancelClass", "Cancel", 364, 288, 80);
@@ -125,15 +96,24 @@ frmCourseSchedule::frmCourseSchedule(EditorOwner& owner)
 }
 
 void frmCourseSchedule::OnLoad() {
-    const std::pair<QWidget*, int> ids[] = {
-        {ButtonAddClass, 301},   {ButtonCancel, 302},      {ButtonCancelClass, 303},
-        {ButtonDelete, 304},     {ButtonDeleteClass, 305}, {ButtonEditClass, 306},
-        {ButtonOK, 307},         {ButtonOKClass, 308},     {ComboBoxClassList, 309},
-        {TextBoxClassName, 310}, {TextBoxCredits, 311},    {TextBoxNotes, 312},
-        {TextBoxTermName, 313},  {TextboxTermEnd, 314},    {TextboxTermStart, 315},
-        {picHelp, 316},          {picButtonEnd, 317},      {picButtonStart, 318}};
-    for (const auto& [control, id] : ids)
-        platform::SetHelpId(control, id);
+    SetHelpIds({{ButtonAddClass, 301},
+                {ButtonCancel, 302},
+                {ButtonCancelClass, 303},
+                {ButtonDelete, 304},
+                {ButtonDeleteClass, 305},
+                {ButtonEditClass, 306},
+                {ButtonOK, 307},
+                {ButtonOKClass, 308},
+                {ComboBoxClassList, 309},
+                {TextBoxClassName, 310},
+                {TextBoxCredits, 311},
+                {TextBoxNotes, 312},
+                {TextBoxTermName, 313},
+                {TextboxTermEnd, 314},
+                {TextboxTermStart, 315},
+                {picHelp, 316},
+                {picButtonEnd, 317},
+                {picButtonStart, 318}});
 }
 
 // ---- Activation ----

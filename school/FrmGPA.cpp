@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/Gui.h"
 #include "school/EditorLayout.h"
 
 frmGPA::frmGPA(EditorOwner& owner, const Store& store)
@@ -15,13 +14,9 @@ frmGPA::frmGPA(EditorOwner& owner, const Store& store)
     SetClientSizeTwips(4950, 4050);
     SetEditorFont(this);
     AddLabel(this, "Class Name:", 16, 16, 80);
-    ComboClassNameList = new QComboBox(this);
-    ComboClassNameList->setObjectName(QStringLiteral("ComboClassNameList"));
-    ComboClassNameList->setGeometry(100, 13, 200, 22);
+    ComboClassNameList = AddList(this, "ComboClassNameList", 100, 13, 200);
     AddLabel(this, "Calculate with \"+\" and \"-\":", 16, 48, 160);
-    CheckBoxChroma = new QCheckBox(this);
-    CheckBoxChroma->setObjectName(QStringLiteral("CheckBoxChroma"));
-    CheckBoxChroma->setGeometry(176, 46, 20, 21);
+    CheckBoxChroma = AddCheck(this, "CheckBoxChroma", "", 176, 46, 20);
 
     struct Row {
         QLabel*& label;
@@ -36,9 +31,7 @@ frmGPA::frmGPA(EditorOwner& owner, const Store& store)
     for (const Row& r : rows) {
         r.label = AddLabel(this, "", 16, top + 3, 126);
         r.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        r.box = new QLineEdit(this);
-        r.box->setObjectName(QString::fromLatin1(r.name));
-        r.box->setGeometry(150, top, 150, 21);
+        r.box = AddTextBox(this, r.name, 150, top, 150);
         r.box->setReadOnly(true);
         top += 28;
     }
@@ -51,12 +44,15 @@ frmGPA::frmGPA(EditorOwner& owner, const Store& store)
 }
 
 void frmGPA::OnLoad() {
-    const std::pair<QWidget*, int> ids[] = {
-        {ButtonOK, 901},       {CheckBoxChroma, 902},     {ComboClassNameList, 903},
-        {TextBoxCredits, 904}, {TextboxAssignments, 905}, {TextboxGPA, 906},
-        {TextboxPercent, 907}, {TextboxStudyTime, 908},   {picHelp, 909}};
-    for (const auto& [control, id] : ids)
-        platform::SetHelpId(control, id);
+    SetHelpIds({{ButtonOK, 901},
+                {CheckBoxChroma, 902},
+                {ComboClassNameList, 903},
+                {TextBoxCredits, 904},
+                {TextboxAssignments, 905},
+                {TextboxGPA, 906},
+                {TextboxPercent, 907},
+                {TextboxStudyTime, 908},
+                {picHelp, 909}});
 }
 
 void frmGPA::BuildGPATable() {

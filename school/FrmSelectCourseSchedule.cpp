@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/Gui.h"
 #include "school/EditorLayout.h"
 
 frmSelectCourseSchedule::frmSelectCourseSchedule(EditorOwner& owner)
@@ -12,9 +11,7 @@ frmSelectCourseSchedule::frmSelectCourseSchedule(EditorOwner& owner)
     SetClientSizeTwips(7200, 4140);
     SetEditorFont(this);
     AddLabel(this, "Term Name", 16, 14, 200);
-    ComboTermList = new QComboBox(this);
-    ComboTermList->setObjectName(QStringLiteral("ComboTermList"));
-    ComboTermList->setGeometry(16, 32, 260, 22);
+    ComboTermList = AddList(this, "ComboTermList", 16, 32, 260);
 
     struct Choice {
         QPushButton*& button;
@@ -32,13 +29,8 @@ frmSelectCourseSchedule::frmSelectCourseSchedule(EditorOwner& owner)
          204},
     };
     for (const Choice& c : choices) {
-        c.button = new QPushButton(QString::fromLatin1(c.caption), this);
-        c.button->setObjectName(QString::fromLatin1(c.name));
-        c.button->setAutoDefault(false);
-        c.button->setGeometry(16, c.top, 206, 26);
-        QLabel* hint = AddLabel(this, c.hint, 236, c.top - 2, 236);
-        hint->setWordWrap(true);
-        hint->resize(236, 34);
+        c.button = AddButton(this, c.name, c.caption, 16, c.top, 206, 26);
+        AddWrappedLabel(this, c.hint, 236, c.top - 2, 236, 34);
     }
     QLabel* note = AddLabel(this, "Note: You can always change it back.", 236, 110, 236);
     QFont italic = note->font();
@@ -56,12 +48,12 @@ frmSelectCourseSchedule::frmSelectCourseSchedule(EditorOwner& owner)
 
 void frmSelectCourseSchedule::OnLoad() {
     setWindowTitle(QStringLiteral("Tarrowquill - Select a Term"));
-    platform::SetHelpId(ButtonActive, 401);
-    platform::SetHelpId(ButtonCancel, 402);
-    platform::SetHelpId(ButtonEdit, 403);
-    platform::SetHelpId(ButtonNew, 404);
-    platform::SetHelpId(ComboTermList, 405);
-    platform::SetHelpId(picHelp, 406);
+    SetHelpIds({{ButtonActive, 401},
+                {ButtonCancel, 402},
+                {ButtonEdit, 403},
+                {ButtonNew, 404},
+                {ComboTermList, 405},
+                {picHelp, 406}});
 }
 
 void frmSelectCourseSchedule::Form_Activate() {
