@@ -5,26 +5,29 @@
 // hidden Today's Reminders mode), its status bar, its four menus, the notification-area
 // icon's menu, a grid popup, the colours-and-names window with its custom-name dialog, the
 // tip window, the About box, the running stopwatch, the popup reminders window with the
-// reminders that fell due, the alert window and a record editor with its date picker open
-// as PNG files into the folder given as the argument (build/screenshots when none is
-// given). Then it runs the export commands over the templates in the drive's program
-// folder, saving pictures of the save and print dialogs and the exported HTML pages into
-// the same folder (opened by no program). Messages are written to standard error instead
-// of being shown, so nothing waits.
+// reminders that fell due, the alert window, the term choice dialog, the term and
+// class-schedule editor, the assignment editor (with its date picker open) and the grade
+// point average window as PNG files into the folder given as the argument
+// (build/screenshots when none is given). Then it runs the export commands over the
+// templates in the drive's program folder, saving pictures of the save and print dialogs
+// and the exported HTML pages into the same folder (opened by no program). Messages are
+// written to standard error instead of being shown, so nothing waits.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QTimer>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <deque>
+#include <functional>
 
 #include "mainwindow/FrmColors.h"
 #include "mainwindow/FrmMain.h"
@@ -38,7 +41,8 @@
 #include "reminders/FrmAlert.h"
 #include "reminders/FrmReminders.h"
 #include "schedule/ReminderForms.h"
-#include "school/EditorDialog.h"
+#include "school/AssignmentRules.h"
+#include "school/SchoolCommands.h"
 #include "store/DataFiles.h"
 #include "store/DataFolders.h"
 #include "store/Store.h"
@@ -103,36 +107,46 @@ bool WriteSampleData() {
 
     s.CurrentTermID = 1;
     struct Homework {
-        const char *cls, *desc, *type, *time, *done, *priority, *reminder, *grade;
+        const char *cls, *desc, *type, *time, *done, *priority, *reminder, *score, *total;
         int due;
     };
     const Homework homework[] = {
-        {"1", "Cell structure worksheet", "Assignment", "00 : 45", "False", "True", "True", "", 0},
-        {"2", "Titration lab report", "Report", "02 : 00", "False", "False", "False", "", 0},
+        {"1", "Cell structure worksheet", "Assignment", "00 : 45", "False", "True", "True", "", "",
+         0},
+        {"2", "Titration lab report", "Report", "02 : 00", "False", "False", "False", "", "", 0},
         {"3", "Read chapters 4 and 5 of the novel", "Reading", "01 : 30", "True", "False", "False",
-         "92%", 0},
-        {"1", "", "Quiz", "00 : 30", "False", "False", "True", "", 1},
-        {"2", "Periodic table test", "Test", "03 : 00", "False", "True", "False", "", 3},
-        {"3", "Essay outline", "Project", "01 : 00", "True", "False", "False", "85%", -2},
+         "46", "50", 0},
+        {"1", "", "Quiz", "00 : 30", "False", "False", "True", "17", "20", 1},
+        {"2", "Periodic table test", "Test", "03 : 00", "False", "True", "False", "", "", 3},
+        {"3", "Essay outline", "Project", "01 : 00", "True", "False", "False", "34", "40", -2},
+        {"2", "Lab safety quiz", "Quiz", "00 : 15", "True", "False", "False", "38", "50", -5},
     };
     int id = 1;
-    for (const Homework& h : homework)
-        AddRecord(s, Kind::Assignment,
-                  {{&s.AssignmentID, QString::number(id++)},
-                   {&s.AssignmentClass, h.cls},
-                   {&s.AssignmentDate, Day(h.due)},
-                   {&s.AssignmentDesc, h.desc},
-                   {&s.AssignmentType, h.type},
-                   {&s.AssignmentPriority, h.priority},
-                   {&s.AssignmentEstTime, h.time},
-                   {&s.AssignmentTimeLeft, h.time},
-                   {&s.AssignmentDone, h.done},
-                   {&s.AssignmentGrade, h.grade},
-                   {&s.AssignmentReminder, h.reminder},
-                   // Today's reminder has fallen due; tomorrow's has not.
-                   {&s.AssignmentReminderAlarm, AlarmFromNow(h.due == 0 ? -15 : 1440)},
-                   {&s.AssignmentReminderList, "False"},
-                   {&s.AssignmentPercentComplete, "0"}});
+    for (const Homework& h : homework) {
+        const AssignmentGrade grade = GradeOf(h.score, h.total);
+        AddRecord(
+            s, Kind::Assignment,
+            {{&s.AssignmentID, QString::number(id++)},
+             {&s.AssignmentClass, h.cls},
+             {&s.AssignmentDate, Day(h.due)},
+             {&s.AssignmentDesc, h.desc},
+             {&s.AssignmentType, h.type},
+             {&s.AssignmentPriority, h.priority},
+             {&s.AssignmentEstTime, h.time},
+             {&s.AssignmentTimeLeft, h.done == QLatin1String("True") ? "00 : 00" : h.time},
+             {&s.AssignmentDone, h.done},
+             {&s.AssignmentScore, h.score},
+             {&s.AssignmentTotal, h.total},
+             {&s.AssignmentGrade, grade.percent},
+             {&s.AssignmentReminder, h.reminder},
+             {&s.AssignmentReminderDate, Day(h.due - 1)},
+             {&s.AssignmentReminderTime, "7:00 PM"},
+             // Today's reminder has fallen due; tomorrow's has not.
+             {&s.AssignmentReminderAlarm, AlarmFromNow(h.due == 0 ? -15 : 1440)},
+             {&s.AssignmentReminderList, "False"},
+             {&s.AssignmentPercentComplete, h.done == QLatin1String("True") ? "100%" : "0%"}});
+    }
+    s.AssignmentNotes.replace(1, "Label the organelles.\r\nUse the diagram on page 42.");
     s.NextAssignmentID = id;
     SaveAssignments(s);
 
@@ -244,55 +258,6 @@ bool SaveSecondaryWindows(frmMain& window, const QString& out) {
     return ok;
 }
 
-// The main window as the editors reach it.
-class MainWindowEditorOwner : public EditorOwner {
-public:
-    explicit MainWindowEditorOwner(frmMain& window) : w_(window) {}
-    QWidget* mainWindow() override { return &w_; }
-    QString startDayofWeek() const override { return w_.Month.StartDayofWeek; }
-    QDate selectedDate() const override { return w_.Month.SelectedDate; }
-    const StashPictures& stashPictures() const override { return w_.Stash(); }
-    void refreshMainView(const QString& reason) override { w_.RefreshFor(reason); }
-
-private:
-    frmMain& w_;
-};
-
-// A small editor laid out as the assignment editor's top: a due date and a description.
-class SampleEditor : public EditorDialog {
-public:
-    explicit SampleEditor(EditorOwner& owner)
-        : EditorDialog(owner, {QStringLiteral("Tarrowquill - New Assignment"),
-                               QStringLiteral("Tarrowquill - Edit Assignment"),
-                               AssignmentEditorQuestions()}) {
-        SetClientSizeTwips(6300, 4200);
-        auto* label = new QLabel(QStringLiteral("Due Date"), this);
-        label->setGeometry(10, 24, 160, 21);
-        const DateBox due = CreateDateBox(this, "TextboxDateDue", "picButtonDateDue", 2640, 360);
-        box_ = due.box;
-        AddDateField(ShortDateField(due, DueDateText));
-        auto* descLabel = new QLabel(QStringLiteral("Description"), this);
-        descLabel->setGeometry(10, 74, 160, 21);
-        auto* desc = new QLineEdit(QStringLiteral("Cell structure worksheet"), this);
-        desc->setGeometry(176, 74, 193, 21);
-        picHelp->move(390, 4);
-        ButtonOK->setGeometry(110, 236, 90, 26);
-        ButtonCancel->setGeometry(210, 236, 90, 26);
-        ButtonDelete->setGeometry(310, 236, 90, 26);
-    }
-    QString DueDateText;
-
-protected:
-    void FillNew() override {
-        const QDate due = Owner().selectedDate().addDays(2);
-        DueDateText = platform::FormatShortDate(due);
-        box_->setText(platform::FormatLongDate(due));
-    }
-
-private:
-    QLineEdit* box_ = nullptr;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -386,22 +351,69 @@ int main(int argc, char** argv) {
     Settle(200);
     ok &= Save(&alert, out + QStringLiteral("/alert.png"));
 
-    // A record editor with its date picker open on the due date.
-    MainWindowEditorOwner owner(window);
-    SampleEditor editor(owner);
-    editor.Form_Load();
-    editor.Mode = QStringLiteral("New");
-    bool firstShow = true;
-    PlaceOnFirstShow(editor, firstShow, window, 3750, 750);
-    editor.show();
-    Settle(200);
-    if (platform::ActivationTracker::Instance().current() != &editor)
-        platform::ActivationTracker::Instance().NoteActivated(&editor);
-    Settle(200);  // past the picker's reopen guard
-    editor.PickerHost()->OpenDateField(0);
-    Settle(200);
-    ok &= Save(&editor, out + QStringLiteral("/editor-date-picker.png"));
-    editor.hide();
+    // The term, assignment and GPA windows, each opened by its command over the sample
+    // data: every modal show is pictured by the next step, which then closes it.
+    std::deque<std::function<void(QDialog&)>> steps;
+    platform::SetModalHandler([&](QDialog& d) {
+        d.show();
+        Settle(200);
+        if (platform::ActivationTracker::Instance().current() != &d)
+            platform::ActivationTracker::Instance().NoteActivated(&d);
+        Settle(200);  // past the date picker's reopen guard
+        if (!steps.empty()) {
+            const auto step = std::move(steps.front());
+            steps.pop_front();
+            step(d);
+        }
+        d.hide();
+        return 0;
+    });
+    auto picture = [&](QWidget* w, const char* file) {
+        Settle(150);
+        ok &= Save(w, out + QLatin1Char('/') + QLatin1String(file));
+    };
+    SchoolCommands& school = *window.School;
+    steps.push_back([&](QDialog& d) {
+        picture(&d, "dialog-select-term.png");
+        school.TermChoice()->ButtonEdit_Click();
+    });
+    steps.push_back([&](QDialog& d) {
+        frmCourseSchedule& term = *school.TermEditor();
+        picture(&d, "dialog-term-schedule.png");
+        term.ComboBoxClassList->setCurrentIndex(2);
+        term.ButtonEditClass_Click();
+        term.TextBoxNotes->setPlainText(QStringLiteral("Room 114, Mr. Adeyemi"));
+        picture(&d, "dialog-term-class-panel.png");
+        term.ButtonCancelClass_Click();
+        term.PickerHost()->OpenDateField(1);
+        picture(&d, "dialog-term-date-picker.png");
+        term.ButtonCancel_Click();
+    });
+    school.SelectOrEditTerm();
+
+    window.SetHomeworkMode();
+    steps.push_back([&](QDialog& d) {
+        picture(&d, "dialog-assignment.png");
+        school.AssignmentEditor()->PickerHost()->OpenDateField(0);
+        picture(&d, "editor-date-picker.png");
+        school.AssignmentEditor()->ButtonCancel_Click();
+    });
+    school.EditAssignment(1);
+    steps.push_back([&](QDialog& d) {
+        picture(&d, "dialog-assignment-new.png");
+        school.AssignmentEditor()->ButtonCancel_Click();
+    });
+    school.NewAssignment();
+    steps.push_back([&](QDialog& d) {
+        frmGPA& gpa = *school.GPAWindow();
+        picture(&d, "dialog-gpa-total.png");
+        gpa.ComboClassNameList->setCurrentIndex(2);
+        gpa.ComboClassNameList_Click();
+        gpa.CheckBoxChroma->click();
+        picture(&d, "dialog-gpa-class.png");
+        gpa.ButtonOK_Click();
+    });
+    school.ShowGPAWindow();
 
     // The exports: each save dialog is pictured once, then answered with a file in the
     // output folder; the print dialog is pictured and cancelled.

@@ -35,6 +35,7 @@
 #include "platform/Units.h"
 #include "reminders/FrmAlert.h"
 #include "reminders/FrmReminders.h"
+#include "school/SchoolCommands.h"
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/TermSelection.h"

@@ -19,6 +19,7 @@
 #include "grid/HitTest.h"
 #include "grid/PictureBoxes.h"
 #include "grid/PopupMenus.h"
+#include "mainwindow/EditorOwnerImpl.h"
 #include "mainwindow/Pending.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
@@ -40,6 +41,7 @@ namespace reminders {
 class frmAlert;
 class frmReminders;
 }  // namespace reminders
+class SchoolCommands;
 
 // The term line and the days-left line of the term box for the current term of the store.
 struct TermLabels {
@@ -383,6 +385,19 @@ public:
     void picHelp_Click();
     void MenuAbout_Click();
     frmAbout* AboutWindow() const;  // null before its first use
+
+    // ---- Terms, classes, assignments and grades (SchoolWindows.cpp) ----
+    // The main window as the record editors see it.
+    MainWindowEditorOwner EditorHost{*this};
+    // The term, assignment and GPA commands with their windows; made by the load's first
+    // LoadWindow of one of those windows, null before.
+    std::unique_ptr<SchoolCommands> School;
+    // Makes the named long-lived window of the term and assignment commands; false for
+    // another name.
+    bool LoadSchoolWindow(const QString& name);
+    // Runs the handler of a term, assignment or GPA menu entry or button
+    // ("MenuClassSchedule_Click", ...); false for another handler.
+    bool SchoolHandler(const QString& handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "mainwindow/FrmMain.h"
 #include "reminders/FrmAlert.h"
 #include "reminders/FrmReminders.h"
+#include "school/SchoolCommands.h"
 
 void PendingCalls::Record(const QString& call) {
     w_.Record(call);
@@ -14,6 +15,24 @@ void PendingCalls::Record(const QString& call) {
 void PendingCalls::Handler(const QString& name, int index) {
     if (name == QLatin1String("ButtonAlert_Click")) return ButtonAlert_Click(index);
     Record(ControlKey(name, index));
+    w_.SchoolHandler(ControlKey(name, index));
+}
+
+// ---- Terms, classes, assignments and grades ----
+
+void PendingCalls::NewAssignment() {
+    Record(QStringLiteral("NewAssignment"));
+    if (w_.School) w_.School->NewAssignment();
+}
+
+void PendingCalls::EditAssignment(int index) {
+    Record(ControlKey(QStringLiteral("EditAssignment"), index));
+    if (w_.School) w_.School->EditAssignment(index);
+}
+
+void PendingCalls::ShowGPAWindow() {
+    Record(QStringLiteral("ShowGPAWindow"));
+    if (w_.School) w_.School->ShowGPAWindow();
 }
 
 // ---- The long-lived windows: the reminders window, the colours window, the alert window ----
@@ -27,6 +46,7 @@ const QString kColorsWindow = QStringLiteral("frmColors");
 
 void PendingCalls::LoadWindow(const QString& name) {
     Record(QStringLiteral("Load ") + name);
+    if (w_.LoadSchoolWindow(name)) return;
     if (name == kColorsWindow) return w_.LoadColorsWindow();
     if (name != kRemindersWindow || w_.RemindersWindow) return;
     w_.RemindersWindow = std::make_unique<reminders::frmReminders>(reminders::MainWindowLink{
@@ -42,6 +62,7 @@ void PendingCalls::LoadWindow(const QString& name) {
 
 void PendingCalls::UnloadWindow(const QString& name) {
     Record(QStringLiteral("Unload ") + name);
+    if (w_.School) w_.School->UnloadWindow(name);
     if (name == kColorsWindow) return w_.UnloadColorsWindow();
     if (name == kRemindersWindow && w_.RemindersWindow) w_.RemindersWindow->Unload();
 }

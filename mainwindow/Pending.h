@@ -17,8 +17,8 @@ public:
 
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
     // unload), each recorded, and the reminders window's 40-second check switched on at the
-    // load's end. frmReminders and frmColors are built: they are created, hidden and
-    // unloaded here, and the reminders timer started.
+    // load's end. frmReminders, frmColors and the term and assignment windows are built:
+    // they are created, hidden and unloaded here, and the reminders timer started.
     void LoadWindow(const QString& name);
     void UnloadWindow(const QString& name);
     void HideWindow(const QString& name);
@@ -33,16 +33,18 @@ public:
 
     // The record commands and windows a grid click or a popup item opens: the editors of
     // assignments, tasks and events (each with the record's position from 1 among its
-    // kind) and the grade point average window.
-    void NewAssignment() { Record(QStringLiteral("NewAssignment")); }
-    void EditAssignment(int index) { Handler(QStringLiteral("EditAssignment"), index); }
+    // kind) and the grade point average window. (The assignment commands and the GPA
+    // window run for real once the load has made their windows.)
+    void NewAssignment();
+    void EditAssignment(int index);
     void NewTask() { Record(QStringLiteral("NewTask")); }
     void EditTask(int index) { Handler(QStringLiteral("EditTask"), index); }
     void NewEvent() { Record(QStringLiteral("NewEvent")); }
     void EditEvent(int index) { Handler(QStringLiteral("EditEvent"), index); }
-    void ShowGPAWindow() { Record(QStringLiteral("ShowGPAWindow")); }
+    void ShowGPAWindow();
 
-    // Any other handler of a control, menu entry or timer: "name" or "name(index)".
+    // Any other handler of a control, menu entry or timer: "name" or "name(index)". The
+    // term, assignment and GPA entries and buttons run their commands.
     void Handler(const QString& name, int index = -1);
 
 private:
