@@ -3,27 +3,34 @@
 // events around today, one recurring and two overlapping), runs its load, shows it and
 // saves pictures of the splash window, the main window in each visible mode (and the
 // hidden Today's Reminders mode), its status bar, its four menus, the notification-area
-// icon's menu, a grid popup and a record editor with its date picker open as PNG files
-// into the folder given as the argument (build/screenshots when none is given). Then it
-// runs the export commands over the templates in the drive's program folder, saving
-// pictures of the save and print dialogs and the exported HTML pages into the same folder
-// (opened by no program). Messages are written to standard error instead of being shown,
-// so nothing waits.
+// icon's menu, a grid popup, the colours-and-names window with its custom-name dialog, the
+// tip window, the About box, the running stopwatch, the popup reminders window with the
+// reminders that fell due, the alert window, the term choice dialog, the term and
+// class-schedule editor, the assignment editor (with its date picker open), the grade
+// point average window, the task editor, the event editor and its recurrence dialog as PNG
+// files into the folder given as the argument (build/screenshots when none is given).
+// Then it runs the export commands over the templates in the drive's program folder,
+// saving pictures of the save and print dialogs and the exported HTML pages into the same
+// folder (opened by no program). Messages are written to standard error instead of being
+// shown, so nothing waits.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <deque>
+#include <functional>
 
+#include "mainwindow/FrmColors.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
 #include "planner/FrmEvent.h"
@@ -33,9 +40,13 @@
 #include "platform/Clock.h"
 #include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
-#include "platform/OpenDocument.h"
+#include "platform/Shell.h"
 #include "platform/U3Env.h"
-#include "school/EditorDialog.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/FrmReminders.h"
+#include "schedule/ReminderForms.h"
+#include "school/AssignmentRules.h"
+#include "school/SchoolCommands.h"
 #include "store/DataFiles.h"
 #include "store/DataFolders.h"
 #include "store/Store.h"
@@ -48,6 +59,16 @@ void Settle(int ms) {
     t.start();
     while (t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Shows a modal dialog without its own event loop and lets it become the active window,
+// past the date picker's reopen guard, before it is pictured.
+void ShowForPicture(QDialog& d) {
+    d.show();
+    Settle(200);
+    if (platform::ActivationTracker::Instance().current() != &d)
+        platform::ActivationTracker::Instance().NoteActivated(&d);
+    Settle(200);
 }
 
 bool Save(QWidget* w, const QString& path) {
@@ -68,6 +89,11 @@ void AddRecord(Store& s, Kind kind,
 
 QString Day(int days) {
     return FormatStoredDate(platform::Today().addDays(days));
+}
+
+// An alarm some minutes from now (negative: passed).
+QString AlarmFromNow(int minutes) {
+    return AlarmText(platform::Now().addSecs(qint64(minutes) * 60));
 }
 
 // The sample data set, saved into the drive's data folder for the load to read.
@@ -95,33 +121,46 @@ bool WriteSampleData() {
 
     s.CurrentTermID = 1;
     struct Homework {
-        const char *cls, *desc, *type, *time, *done, *priority, *reminder, *grade;
+        const char *cls, *desc, *type, *time, *done, *priority, *reminder, *score, *total;
         int due;
     };
     const Homework homework[] = {
-        {"1", "Cell structure worksheet", "Assignment", "00 : 45", "False", "True", "True", "", 0},
-        {"2", "Titration lab report", "Report", "02 : 00", "False", "False", "False", "", 0},
+        {"1", "Cell structure worksheet", "Assignment", "00 : 45", "False", "True", "True", "", "",
+         0},
+        {"2", "Titration lab report", "Report", "02 : 00", "False", "False", "False", "", "", 0},
         {"3", "Read chapters 4 and 5 of the novel", "Reading", "01 : 30", "True", "False", "False",
-         "92%", 0},
-        {"1", "", "Quiz", "00 : 30", "False", "False", "True", "", 1},
-        {"2", "Periodic table test", "Test", "03 : 00", "False", "True", "False", "", 3},
-        {"3", "Essay outline", "Project", "01 : 00", "True", "False", "False", "85%", -2},
+         "46", "50", 0},
+        {"1", "", "Quiz", "00 : 30", "False", "False", "True", "17", "20", 1},
+        {"2", "Periodic table test", "Test", "03 : 00", "False", "True", "False", "", "", 3},
+        {"3", "Essay outline", "Project", "01 : 00", "True", "False", "False", "34", "40", -2},
+        {"2", "Lab safety quiz", "Quiz", "00 : 15", "True", "False", "False", "38", "50", -5},
     };
     int id = 1;
-    for (const Homework& h : homework)
-        AddRecord(s, Kind::Assignment,
-                  {{&s.AssignmentID, QString::number(id++)},
-                   {&s.AssignmentClass, h.cls},
-                   {&s.AssignmentDate, Day(h.due)},
-                   {&s.AssignmentDesc, h.desc},
-                   {&s.AssignmentType, h.type},
-                   {&s.AssignmentPriority, h.priority},
-                   {&s.AssignmentEstTime, h.time},
-                   {&s.AssignmentTimeLeft, h.time},
-                   {&s.AssignmentDone, h.done},
-                   {&s.AssignmentGrade, h.grade},
-                   {&s.AssignmentReminder, h.reminder},
-                   {&s.AssignmentPercentComplete, "0"}});
+    for (const Homework& h : homework) {
+        const AssignmentGrade grade = GradeOf(h.score, h.total);
+        AddRecord(
+            s, Kind::Assignment,
+            {{&s.AssignmentID, QString::number(id++)},
+             {&s.AssignmentClass, h.cls},
+             {&s.AssignmentDate, Day(h.due)},
+             {&s.AssignmentDesc, h.desc},
+             {&s.AssignmentType, h.type},
+             {&s.AssignmentPriority, h.priority},
+             {&s.AssignmentEstTime, h.time},
+             {&s.AssignmentTimeLeft, h.done == QLatin1String("True") ? "00 : 00" : h.time},
+             {&s.AssignmentDone, h.done},
+             {&s.AssignmentScore, h.score},
+             {&s.AssignmentTotal, h.total},
+             {&s.AssignmentGrade, grade.percent},
+             {&s.AssignmentReminder, h.reminder},
+             {&s.AssignmentReminderDate, Day(h.due - 1)},
+             {&s.AssignmentReminderTime, "7:00 PM"},
+             // Today's reminder has fallen due; tomorrow's has not.
+             {&s.AssignmentReminderAlarm, AlarmFromNow(h.due == 0 ? -15 : 1440)},
+             {&s.AssignmentReminderList, "False"},
+             {&s.AssignmentPercentComplete, h.done == QLatin1String("True") ? "100%" : "0%"}});
+    }
+    s.AssignmentNotes.replace(1, "Label the organelles.\r\nUse the diagram on page 42.");
     s.NextAssignmentID = id;
     SaveAssignments(s);
 
@@ -146,20 +185,22 @@ bool WriteSampleData() {
                    {&s.TaskPriority, t.priority},
                    {&s.TaskDone, t.done},
                    {&s.TaskReminder, t.reminder},
+                   {&s.TaskReminderAlarm, AlarmFromNow(-5)},
+                   {&s.TaskReminderList, "False"},
                    {&s.TaskPercentComplete, "0"}});
     s.NextTaskID = id;
     SaveTasks(s);
 
     struct Event {
-        const char *desc, *type, *time, *duration, *recurrence, *reminder;
+        const char *desc, *type, *time, *duration, *recurrence, *reminder, *lead;
         int day;
     };
     const Event events[] = {
-        {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", 0},
-        {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", 0},
-        {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "False", -10},
-        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", 1},
-        {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", 0},
+        {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", "30 Minutes", 0},
+        {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", "1 Day", 0},
+        {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "True", "15 Minutes", -10},
+        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", "2 Days", 1},
+        {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", "30 Minutes", 0},
     };
     id = 1;
     for (const Event& e : events)
@@ -176,60 +217,59 @@ bool WriteSampleData() {
                    {&s.EventRepeatNumber, "First"},
                    {&s.EventRepeatDay, "Day"},
                    {&s.EventEnd, "False"},
-                   {&s.EventReminder, e.reminder}});
+                   {&s.EventReminder, e.reminder},
+                   // The reminder fields as the event editor leaves them: both occurrences
+                   // at the event's date, the alarm its start less the lead.
+                   {&s.EventReminderTime, e.lead},
+                   {&s.EventReminderAlarm,
+                    OccurrenceAlarmText(platform::Today().addDays(e.day), e.time, e.lead)},
+                   {&s.EventReminderNextAlarm,
+                    OccurrenceAlarmText(platform::Today().addDays(e.day), e.time, e.lead)},
+                   {&s.EventReminderCurrentDay, Day(e.day)},
+                   {&s.EventReminderNextDay, Day(e.day)},
+                   {&s.EventReminderList, "False"}});
     s.NextEventID = id;
     SaveEvents(s);
     return s.TermsSaved && s.ClassesSaved && s.AssignmentsSaved && s.TasksSaved && s.EventsSaved;
 }
 
-// The main window as the editors reach it.
-class MainWindowEditorOwner : public EditorOwner {
-public:
-    explicit MainWindowEditorOwner(frmMain& window) : w_(window) {}
-    QWidget* mainWindow() override { return &w_; }
-    QString startDayofWeek() const override { return w_.Month.StartDayofWeek; }
-    QDate selectedDate() const override { return w_.Month.SelectedDate; }
-    const StashPictures& stashPictures() const override { return w_.Stash(); }
-    void refreshMainView(const QString& reason) override { w_.RefreshFor(reason); }
+// Every modal dialog is shown without its own event loop, activated, pictured under its
+// object name and hidden again; the colours window first opens its custom-name dialog over
+// a renamable row.
+bool SaveSecondaryWindows(frmMain& window, const QString& out) {
+    bool ok = true;
+    platform::SetModalHandler([&](QDialog& d) {
+        d.show();
+        platform::ActivationTracker::Instance().NoteActivated(&d);
+        Settle(300);
+        ok &= Save(&d, out + QStringLiteral("/%1.png").arg(d.objectName()));
+        if (auto* colors = qobject_cast<frmColors*>(&d)) {
+            colors->HighlightColorRow(6);  // an event type, after the classes
+            colors->ButtonName_Click();
+            colors->ButtonOK_Click();
+        }
+        d.hide();
+        Settle(50);
+        return int(QDialog::Rejected);
+    });
+    window.EditColorsAndNames();
+    window.ShowTipsAtStartup = QStringLiteral("Yes");
+    window.ShowTipOfTheDay();
+    window.MenuAbout_Click();
+    platform::SetModalHandler({});
 
-private:
-    frmMain& w_;
-};
-
-// A small editor laid out as the assignment editor's top: a due date and a description.
-class SampleEditor : public EditorDialog {
-public:
-    explicit SampleEditor(EditorOwner& owner)
-        : EditorDialog(owner, {QStringLiteral("Tarrowquill - New Assignment"),
-                               QStringLiteral("Tarrowquill - Edit Assignment"),
-                               AssignmentEditorQuestions()}) {
-        SetClientSizeTwips(6300, 4200);
-        auto* label = new QLabel(QStringLiteral("Due Date"), this);
-        label->setGeometry(10, 24, 160, 21);
-        const DateBox due = CreateDateBox(this, "TextboxDateDue", "picButtonDateDue", 2640, 360);
-        box_ = due.box;
-        AddDateField(ShortDateField(due, DueDateText));
-        auto* descLabel = new QLabel(QStringLiteral("Description"), this);
-        descLabel->setGeometry(10, 74, 160, 21);
-        auto* desc = new QLineEdit(QStringLiteral("Cell structure worksheet"), this);
-        desc->setGeometry(176, 74, 193, 21);
-        picHelp->move(390, 4);
-        ButtonOK->setGeometry(110, 236, 90, 26);
-        ButtonCancel->setGeometry(210, 236, 90, 26);
-        ButtonDelete->setGeometry(310, 236, 90, 26);
-    }
-    QString DueDateText;
-
-protected:
-    void FillNew() override {
-        const QDate due = Owner().selectedDate().addDays(2);
-        DueDateText = platform::FormatShortDate(due);
-        box_->setText(platform::FormatLongDate(due));
-    }
-
-private:
-    QLineEdit* box_ = nullptr;
-};
+    // The stopwatch an hour, two minutes and five seconds after its Start.
+    const QDateTime start = platform::Now();
+    window.ButtonStart_Click();
+    platform::SetClock([start] { return start.addSecs(3725); });
+    window.Timer1_Timer();
+    Settle(100);
+    ok &= Save(window.Control(QStringLiteral("PictureBoxTimer")),
+               out + QStringLiteral("/stopwatch.png"));
+    window.ButtonStart_Click();
+    platform::SetClock({});
+    return ok;
+}
 
 // Pictures of the task editor, the event editor and the recurrence dialog, each opened by
 // its command over the sample data: the task "Buy lab goggles", the daily series "Morning
@@ -237,15 +277,8 @@ private:
 // with Cancel (its questions answered Yes, as unshown messages are).
 bool SavePlannerDialogs(frmMain& window, const QString& out) {
     bool ok = true;
-    auto shown = [](QDialog& d) {
-        d.show();
-        Settle(200);
-        if (platform::ActivationTracker::Instance().current() != &d)
-            platform::ActivationTracker::Instance().NoteActivated(&d);
-        Settle(200);
-    };
     const platform::ModalHandler previous = platform::SetModalHandler([&](QDialog& d) {
-        shown(d);
+        ShowForPicture(d);
         if (auto* task = qobject_cast<FrmTask*>(&d)) {
             ok &= Save(task, out + QStringLiteral("/editor-task.png"));
             task->ButtonCancel_Click();
@@ -264,13 +297,12 @@ bool SavePlannerDialogs(frmMain& window, const QString& out) {
         d.hide();
         return 0;
     });
-    // A reminder, a percentage and notes, as a user would have given them.
+    // A percentage, a reminder time and notes, as a user would have given them (the run's
+    // reminder is in the sample data).
     Store& s = window.store;
     s.TaskPercentComplete.replace(1, QStringLiteral("50%"));
     s.TaskReminderTime.replace(1, QStringLiteral("4:00 PM"));
     s.TaskNotes.replace(1, QStringLiteral("Safety goggles for the titration lab."));
-    s.EventReminder.replace(3, QStringLiteral("True"));
-    s.EventReminderTime.replace(3, QStringLiteral("15 Minutes"));
     s.EventNotes.replace(3, QStringLiteral("Round the park twice."));
     window.Pending.EditTask(1);
     window.Pending.EditEvent(3);
@@ -303,6 +335,8 @@ int main(int argc, char** argv) {
     Store store;
     frmMain window(store);
     if (window.Form_Load() != frmMain::LoadResult::Loaded) return 1;
+    // The tip of the day is pictured below, when the tool asks for it.
+    window.Timer(QStringLiteral("TimerTip"))->stop();
     window.show();
     Settle(400);
     ok &= Save(&window, out + QStringLiteral("/main-calendar.png"));
@@ -348,28 +382,94 @@ int main(int argc, char** argv) {
     ok &= Save(popup, out + QStringLiteral("/menu-calendar-homework.png"));
     popup->hide();
 
-    // A record editor with its date picker open on the due date.
-    MainWindowEditorOwner owner(window);
-    SampleEditor editor(owner);
-    editor.Form_Load();
-    editor.Mode = QStringLiteral("New");
-    bool firstShow = true;
-    PlaceOnFirstShow(editor, firstShow, window, 3750, 750);
-    editor.show();
+    ok &= SaveSecondaryWindows(window, out);
+
+    // The reminders window as its check pops it up, sorted by kind, with a row selected.
+    reminders::frmReminders& list = *window.RemindersWindow;
+    list.TimerReminders_Timer();
     Settle(200);
-    if (platform::ActivationTracker::Instance().current() != &editor)
-        platform::ActivationTracker::Instance().NoteActivated(&editor);
-    Settle(200);  // past the picker's reopen guard
-    editor.PickerHost()->OpenDateField(0);
+    list.picColHeader_Click(1);
+    list.picGrid_MouseDown(1, 0, 1500, 315 + 22 * 15 + 150);
+    list.picGrid_MouseUp(1, 0, 1500, 315 + 22 * 15 + 150);
     Settle(200);
-    ok &= Save(&editor, out + QStringLiteral("/editor-date-picker.png"));
-    editor.hide();
+    ok &= Save(&list, out + QStringLiteral("/reminders.png"));
+
+    // The alert window with the study-time alert.
+    reminders::frmAlert alert(&window);
+    alert.ShowAlert(0, {.due = QStringLiteral("tomorrow"),
+                        .amount = QStringLiteral("1 hour and 30 minutes"),
+                        .when = QStringLiteral("today")});
+    alert.show();
+    Settle(200);
+    ok &= Save(&alert, out + QStringLiteral("/alert.png"));
+
+    // The term, assignment and GPA windows, each opened by its command over the sample
+    // data: every modal show is pictured by the next step, which then closes it.
+    std::deque<std::function<void(QDialog&)>> steps;
+    platform::SetModalHandler([&](QDialog& d) {
+        ShowForPicture(d);
+        if (!steps.empty()) {
+            const auto step = std::move(steps.front());
+            steps.pop_front();
+            step(d);
+        }
+        d.hide();
+        return 0;
+    });
+    auto picture = [&](QWidget* w, const char* file) {
+        Settle(150);
+        ok &= Save(w, out + QLatin1Char('/') + QLatin1String(file));
+    };
+    SchoolCommands& school = *window.School;
+    steps.push_back([&](QDialog& d) {
+        picture(&d, "dialog-select-term.png");
+        school.TermChoice()->ButtonEdit_Click();
+    });
+    steps.push_back([&](QDialog& d) {
+        frmCourseSchedule& term = *school.TermEditor();
+        picture(&d, "dialog-term-schedule.png");
+        term.ComboBoxClassList->setCurrentIndex(2);
+        term.ButtonEditClass_Click();
+        term.TextBoxNotes->setPlainText(QStringLiteral("Room 114, Mr. Adeyemi"));
+        picture(&d, "dialog-term-class-panel.png");
+        term.ButtonCancelClass_Click();
+        term.PickerHost()->OpenDateField(1);
+        picture(&d, "dialog-term-date-picker.png");
+        term.ButtonCancel_Click();
+    });
+    school.SelectOrEditTerm();
+
+    window.SetHomeworkMode();
+    steps.push_back([&](QDialog& d) {
+        picture(&d, "dialog-assignment.png");
+        school.AssignmentEditor()->PickerHost()->OpenDateField(0);
+        picture(&d, "editor-date-picker.png");
+        school.AssignmentEditor()->ButtonCancel_Click();
+    });
+    school.EditAssignment(1);
+    steps.push_back([&](QDialog& d) {
+        picture(&d, "dialog-assignment-new.png");
+        school.AssignmentEditor()->ButtonCancel_Click();
+    });
+    school.NewAssignment();
+    steps.push_back([&](QDialog& d) {
+        frmGPA& gpa = *school.GPAWindow();
+        picture(&d, "dialog-gpa-total.png");
+        gpa.ComboClassNameList->setCurrentIndex(2);
+        gpa.ComboClassNameList_Click();
+        gpa.CheckBoxChroma->click();
+        picture(&d, "dialog-gpa-class.png");
+        gpa.ButtonOK_Click();
+    });
+    school.ShowGPAWindow();
 
     ok &= SavePlannerDialogs(window, out);
 
     // The exports: each save dialog is pictured once, then answered with a file in the
     // output folder; the print dialog is pictured and cancelled.
-    platform::SetOpenDocumentHandler([](const QUrl&) { return true; });
+    platform::SetShellHandler([](const platform::ShellRequest&) {
+        return platform::ShellResult{true, 0};
+    });
     QString exportFile;
     bool savePictured = false;
     platform::SetModalHandler([&](QDialog& d) {

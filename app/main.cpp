@@ -3,12 +3,14 @@
 
 #include "mainwindow/Main.h"
 #include "platform/Gui.h"
+#include "platform/SoundEffect.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarrowquill"));
     platform::InstallWidgetMessageHandler();
     platform::InstallFontSubstitutes();
+    platform::InstallSoundEffectPlayer();
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();
     return Main(app, arguments,

@@ -162,6 +162,12 @@ std::vector<Drawing> Drawings() {
 
 }  // namespace
 
+PictureDrawing HelpQuestionDrawing() {
+    return {QStringLiteral("HelpQuestion"), QSize(21, 16), [](QPainter& p, const QRectF& r) {
+                PaintGlyph(p, Glyph::Help, r, QColor(0x2E, 0x3B, 0x52));
+            }};
+}
+
 QPixmap PictureDrawing::Draw() const {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);

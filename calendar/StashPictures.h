@@ -27,6 +27,10 @@ struct PictureDrawing {
 // Every stash picture, in the order the window lists them.
 const std::vector<PictureDrawing>& StashPictureTable();
 
+// The question mark, 21 by 16 pixels, of the help picture picHelp that the program's windows
+// show for What's-This help.
+PictureDrawing HelpQuestionDrawing();
+
 class StashPictures {
 public:
     StashPictures();  // draws every picture of the table

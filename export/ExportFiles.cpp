@@ -4,13 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QUrl>
 
 #include "export/CommonDialog.h"
 #include "platform/Codepage.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/OpenDocument.h"
+#include "platform/Shell.h"
 #include "platform/U3Env.h"
 
 namespace exports {
@@ -46,11 +45,18 @@ bool WriteExportFile(const QString& path, const QStringList& lines) {
     return false;
 }
 
-void OpenExportedFile(const QString& path) {
-    if (platform::OpenDocument(QUrl::fromLocalFile(QDir::fromNativeSeparators(path)))) return;
+void ShowNotOpened(const QString& path) {
     ShowExportError(QStringLiteral("The page was exported to\r\n\r\n") +
                     QDir::toNativeSeparators(path) +
                     QStringLiteral("\r\n\r\nbut no program could be started to open it."));
+}
+
+void OpenExportedFile(const QString& path) {
+    // Told both when nothing can be started and when the opener finds no program later.
+    if (!platform::OpenDocument(QDir::fromNativeSeparators(path), [path] {
+             ShowNotOpened(path);
+         }).started)
+        ShowNotOpened(path);
 }
 
 }  // namespace

@@ -8,11 +8,9 @@
 
 namespace grid {
 
-namespace {
-
 using platform::kTwipsPerPixel;
 
-void DrawNumberCell(Canvas& canvas, GridHost& host, int row, bool dark) {
+void PaintNumberCell(Canvas& canvas, GridHost& host, int row, bool dark) {
     const GridState& g = host.gridState();
     const QWidget* header = host.columnHeader(0);
     const int left = header->x() * kTwipsPerPixel;
@@ -23,14 +21,12 @@ void DrawNumberCell(Canvas& canvas, GridHost& host, int row, bool dark) {
     canvas.Print(345 - canvas.TextWidth(number), y0 + 60, number, dark ? Qt::white : Qt::black);
 }
 
-}  // namespace
-
 void HighlightRowNumber(GridHost& host, int row, bool highlight) {
     if (row < 1 || row > host.gridState().ListRowCount) return;
     {
         Canvas canvas(host.gridCanvas());
         canvas.SetFont(GridFont(QStringLiteral("Arial"), 9));
-        DrawNumberCell(canvas, host, row, highlight);
+        PaintNumberCell(canvas, host, row, highlight);
     }
     host.gridSurface()->update();
 }
@@ -40,8 +36,11 @@ void HighlightGridRow(GridHost& host, int row) {
     {
         Canvas canvas(host.gridCanvas());
         canvas.SetFont(GridFont(QStringLiteral("Arial"), 9));
-        for (int i = 1; i <= g.ListRowCount; ++i)
-            DrawNumberCell(canvas, host, i, i == row);
+        // The lines the rows are painted on: those that fit the whole-row area.
+        for (int i = 1;
+             i <= g.ListRowCount && (i - 1) * g.RowHeight + g.HeaderHeight + 4 <= g.GridPixelHeight;
+             ++i)
+            PaintNumberCell(canvas, host, i, i == row);
     }
     host.gridSurface()->update();
     g.SelectedRow = g.TopRow + row - 1;

@@ -2,53 +2,14 @@
 // The widgets that stand in for the main window's picture boxes, lines and graphical
 // buttons, and one event filter that turns mouse presses and releases on any control into
 // the press, release and click events the window's handlers take.
-#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QToolButton>
 #include <QWidget>
 
+#include "grid/PictureBoxes.h"
+
 class QLabel;
-
-// A picture box as an image holder or a container: an optional back colour filled behind
-// an optional picture drawn unscaled at the top left. Child controls lie on top.
-class PictureBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
-    void setBackColor(const QColor& color);  // an invalid colour leaves the box transparent
-    QColor backColor() const { return back_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture_;
-    QColor back_;
-};
-
-// A picture box that the program draws into: a persistent image, kept at the box's size
-// (what is drawn stays across resizes as far as it fits), that every paint copies to the
-// screen over the back colour.
-class DrawSurface : public PictureBox {
-    Q_OBJECT
-public:
-    explicit DrawSurface(QWidget* parent = nullptr);
-    // The image, at the box's size also before the box was first shown.
-    QImage& canvas();
-    // Clears the image to the back colour.
-    void clear();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void fitCanvas();
-    QImage canvas_;
-};
 
 // A line control: a one-pixel wide (or high) stroke in its colour.
 class LineControl : public QWidget {

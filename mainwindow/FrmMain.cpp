@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <exception>
 
+#include "mainwindow/Announcement.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/ExportCommands.h"
-#include "mainwindow/MainEditorOwner.h"
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/Tray.h"
@@ -34,6 +34,9 @@
 #include "platform/Messages.h"
 #include "platform/U3Env.h"
 #include "platform/Units.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/FrmReminders.h"
+#include "school/SchoolCommands.h"
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/TermSelection.h"
@@ -82,8 +85,7 @@ bool HasClickHandler(const QString& name) {
 frmMain::frmMain(Store& s, QWidget* parent)
     : QMainWindow(parent),
       store(s),
-      editorOwner_(std::make_unique<MainEditorOwner>(*this)),
-      planner_(std::make_unique<PlannerWindows>(*editorOwner_, *editorOwner_)) {
+      planner_(std::make_unique<PlannerWindows>(EditorHost, EditorHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
     setWindowIcon(QIcon(MainWindowPicture(QStringLiteral("AppIcon"), stash_)));
@@ -91,22 +93,15 @@ frmMain::frmMain(Store& s, QWidget* parent)
     BuildControls();
     BuildMenus();
     BuildTimers();
-    auto& tracker = platform::ActivationTracker::Instance();
-    connect(&tracker, &platform::ActivationTracker::activated, this, [this](QWidget* w) {
-        if (w == this) Form_Activate();
-    });
-    connect(&tracker, &platform::ActivationTracker::deactivated, this, [this](QWidget* w) {
-        if (w == this) Form_Deactivate();
-    });
+    platform::FollowActivation(
+        this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     ConnectListFilters();
     ConnectCalendarPanel();
     ConnectGrid();
 }
 
 frmMain::~frmMain() {
-    // Destroying the window hides it, which the tracker reports: by then the handlers'
-    // fields are gone.
-    disconnect(&platform::ActivationTracker::Instance(), nullptr, this, nullptr);
+    platform::StopFollowingActivation(this);
 }
 
 // ---- Building the window from its tables ----
@@ -251,9 +246,11 @@ void frmMain::BuildTimers() {
             if (name == QLatin1String("TimerButton")) return TimerButton_Timer();
             RunHandler(name + QStringLiteral("_Timer"), [this, &name] {
                 if (name == QLatin1String("TimerTip"))
-                    Pending.TimerTip_Timer();
+                    TimerTip_Timer();
                 else if (name == QLatin1String("TimerStatusBar"))
                     TimerStatusBar_Timer();
+                else if (name == QLatin1String("Timer1"))
+                    Timer1_Timer();
                 else
                     Pending.Handler(name + QStringLiteral("_Timer"));
             });
@@ -313,6 +310,7 @@ void frmMain::OnMenuTriggered(QAction* action) {
             return StartModeCommand(name, QStringLiteral("No"));
         if (name == QLatin1String("MenuExit")) return MenuExit_Click();
         if (name == QLatin1String("MenuPopupReminders")) return Pending.ShowRemindersWindow();
+        if (RunWindowCommand(name)) return;
         if (ExportMenuCommand(*this, name)) return;
         Pending.Handler(name + QStringLiteral("_Click"), index);
     });
@@ -330,6 +328,7 @@ void frmMain::OnControlClicked(QWidget* control) {
     }
     if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
         RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
+            if (RunWindowCommand(name)) return;
             Pending.Handler(name + QStringLiteral("_Click"), index);
         });
 }
@@ -540,19 +539,14 @@ void frmMain::LayOutCalendarPanel() {
 }
 
 QString frmMain::AnnouncementFilePath() const {
-    return platform::JoinPath(platform::U3().hostExecPath,
-                              QString::number(ProcessId) + QStringLiteral(".PID"));
+    return AnnouncementFilePathFor(ProcessId);
 }
 
 void frmMain::WriteAnnouncementFile() {
     ProcessId = QCoreApplication::applicationPid();
-    if (platform::U3().hostExecPath.isEmpty()) return;
     // An existing file of the name is emptied. A file that cannot be made is skipped: the
     // program works without it.
-    QFile file(AnnouncementFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    file.close();
-    announced_ = true;
+    announced_ = CreateAnnouncementFile(ProcessId);
 }
 
 void frmMain::RemoveAnnouncementFile() {
@@ -665,25 +659,7 @@ void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
         SetChecked(QString::fromLatin1(e), entry == QLatin1String(e));
     AutoStart = mode;
     if (mode == QLatin1String("No"))
-        Pending.DeleteStartupShortcut();
+        DeleteStartupShortcut();
     else
-        Pending.CopyStartupShortcut();
-}
-
-// ---- The study stopwatch's first drawing ----
-
-void frmMain::InitStudyTimer() {
-    ShowSeconds = true;
-    auto* display = static_cast<DrawSurface*>(Control(QStringLiteral("picTime")));
-    display->clear();
-    QPainter p(&display->canvas());
-    QFont font(QStringLiteral("Courier"));
-    font.setPointSizeF(10);
-    p.setFont(font);
-    p.setPen(platform::ColorFromNumber(0xA0A0A0));
-    const QString text = QStringLiteral("00:00:00");
-    const QFontMetrics metrics(font, &display->canvas());
-    const int left = (display->width() - metrics.horizontalAdvance(text)) / 2;
-    p.drawText(QPointF(left, platform::TwipsToPixels(15) + metrics.ascent()), text);
-    display->update();
+        CopyStartupShortcut();
 }

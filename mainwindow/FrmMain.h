@@ -3,9 +3,11 @@
 // that prepares the running program, the month calendar's build and weekday headers, the
 // central refresh, the mode switches, the list and range filters, the calendar panel's
 // handlers and the answer to a second start.
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -15,23 +17,32 @@
 #include "calendar/StashPictures.h"
 #include "grid/GridState.h"
 #include "grid/HitTest.h"
+#include "grid/PictureBoxes.h"
 #include "grid/PopupMenus.h"
+#include "mainwindow/EditorOwnerImpl.h"
 #include "mainwindow/Pending.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
 #include "schedule/ViewRows.h"
 #include "views/ViewHost.h"
 
-class MainEditorOwner;
 class PlannerWindows;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class MouseNotifier;
+class frmAbout;
+class frmColors;
+class frmTip;
 struct Preferences;
 struct Store;
 struct ModeSwitch;  // one mode's values for its switch (Modes.cpp)
+namespace reminders {
+class frmAlert;
+class frmReminders;
+}  // namespace reminders
+class SchoolCommands;
 
 // The term line and the days-left line of the term box for the current term of the store.
 struct TermLabels {
@@ -40,7 +51,10 @@ struct TermLabels {
 };
 TermLabels TermLabelTexts(const Store& store, const QDate& today);
 
-class frmMain : public QMainWindow, public MainViewPort, public GridState, public views::ViewHost {
+class frmMain : public QMainWindow,
+                public MainViewPort,
+                public GridState,
+                public PictureBoxGridHost<views::ViewHost> {
     Q_OBJECT
 public:
     explicit frmMain(Store& store, QWidget* parent = nullptr);
@@ -150,6 +164,10 @@ public:
     // record's position (from 1) among its kind.
     QString PendingGotoKind;
     int PendingGotoIndex = 0;
+    // The popup reminders window, from the load's loading of the long-lived windows, and
+    // the alert window, from the first click on an alert button.
+    std::unique_ptr<reminders::frmReminders> RemindersWindow;
+    std::unique_ptr<reminders::frmAlert> AlertWindow;
     // Ends the event loop once the window has unloaded; when empty, the application's
     // quit. Tests replace it.
     std::function<void()> EndProgram;
@@ -273,11 +291,8 @@ public:
     // The main window's grid as the grid code and the views reach it.
     GridState& gridState() override { return *this; }
     QWidget* gridSurface() override;
-    QImage& gridCanvas() override;
-    void clearGrid() override;
     int headerCount() const override { return 10; }
     QWidget* columnHeader(int index) override;
-    void setHeaderPicture(int index, const QPixmap& picture) override;
     QScrollBar* gridScroll() override;
     QPixmap stashPicture(const QString& name) const override { return stash_.Picture(name); }
     QWidget* windowControl(const QString& name) override { return Control(name); }
@@ -290,17 +305,6 @@ public:
     grid::MonthGeometry& monthGeometry() override { return MonthView; }
     void setLabelTop(const QString& caption) override;
     void setLabelInfoTitle(const QString& caption) override;
-
-    // ---- The task and event editors and their commands (planner/) ----
-    // Set by the event editor when the days of a recurring event change; read by EditEvent,
-    // which then empties the series' exceptions and removes its child events.
-    bool ClearEventExceptions = false;
-    bool EditWholeSeries = false;  // used only inside EditEvent
-    QString EventDateCaption;      // the event editor's date caption in Edit mode
-    // The main window as the editors see it, and the task editor, the recurrence dialog and
-    // the event editor (created by the load's LongLivedWindows step).
-    MainEditorOwner& EditorOwner() { return *editorOwner_; }
-    PlannerWindows& Planner() { return *planner_; }
 
     // Mode switches: each runs a complete switch, also into the current mode.
     void SetCalendarMode();
@@ -344,6 +348,70 @@ public:
     // Whether any mouse button is held now; a repeat tick that finds none ends the repeat,
     // as a loss of the window's activation does.
     std::function<bool()> MouseButtonHeld;
+
+    // ---- Colours and names, study stopwatch, tip of the day, commands, start options,
+    // About box and help (FrmColors.cpp, Stopwatch.cpp, TipOfTheDay.cpp, Commands.cpp,
+    // StartOptions.cpp, FrmAbout.cpp) ----
+    // Opens the colours-and-names window over working copies of the type table with the
+    // current term's classes added; OK applies them, saves the terms and classes and
+    // refreshes with "ColorChange".
+    void EditColorsAndNames();
+    void LoadColorsWindow();    // the long-lived window, made hidden by the load
+    void UnloadColorsWindow();  // and taken back by the unload
+    frmColors* ColorsWindow() const;
+    // The study stopwatch.
+    QDateTime StudyTimerStart;
+    double StudyAccumulated = 0;     // whole seconds of the earlier running periods
+    double StudySessionSeconds = 0;  // whole seconds since the last Start, at the last tick
+    void ButtonStart_Click();
+    void ButtonReset_Click();
+    void ButtonSeconds_Click();
+    void Timer1_Timer();
+    void DrawStudyTimer();
+    // The tip of the day.
+    void TimerTip_Timer();
+    void ShowTipOfTheDay();
+    void MenuShowTips_Click();
+    frmTip* TipWindow() const;  // null before its first use
+    // Runs the command of a menu entry or control that opens another part of the program
+    // or one of the commands above; false for a name that is not one of them.
+    bool RunWindowCommand(const QString& name);
+    // The start-mode shortcut: an autostart entry in the desktop's autostart folder.
+    void CopyStartupShortcut();
+    void DeleteStartupShortcut();
+    void MenuData_Click();
+    // Help: the compiled help file, the homework-help page, What's-This and the About box.
+    void OpenHelpFile();
+    void OpenHomeworkHelpPage();
+    void picHelp_Click();
+    void MenuAbout_Click();
+    frmAbout* AboutWindow() const;  // null before its first use
+
+    // ---- The record editors ----
+    // The main window as the record editors of terms, classes, assignments, tasks and
+    // events see it.
+    MainWindowEditorOwner EditorHost{*this};
+
+    // ---- Terms, classes, assignments and grades (SchoolWindows.cpp) ----
+    // The term, assignment and GPA commands with their windows; made by the load's first
+    // LoadWindow of one of those windows, null before.
+    std::unique_ptr<SchoolCommands> School;
+    // Makes the named long-lived window of the term and assignment commands; false for
+    // another name.
+    bool LoadSchoolWindow(const QString& name);
+    // Runs the handler of the term command's menu entry or button
+    // ("MenuClassSchedule_Click", "ButtonSelectTerm_Click"); false for another handler.
+    bool SchoolHandler(const QString& handler);
+
+    // ---- Tasks and events (planner/) ----
+    // Set by the event editor when the days of a recurring event change; read by EditEvent,
+    // which then empties the series' exceptions and removes its child events.
+    bool ClearEventExceptions = false;
+    bool EditWholeSeries = false;  // used only inside EditEvent
+    QString EventDateCaption;      // the event editor's date caption in Edit mode
+    // The task editor, the recurrence dialog and the event editor (created by the load's
+    // LongLivedWindows step) with their commands.
+    PlannerWindows& Planner() { return *planner_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -415,7 +483,13 @@ private:
     bool unloaded_ = false;
     QList<QAction*> popupItems_;
 
-    // Destroyed before the window's own children: the editors go first.
-    std::unique_ptr<MainEditorOwner> editorOwner_;
+    // ---- Colours and names, stopwatch, tips, About box ----
+    void PaintStudyTimer(const QString& text, const QColor& color);
+    QPointer<frmColors> colors_;
+    QPointer<frmTip> tip_;
+    QPointer<frmAbout> about_;
+
+    // Made after EditorHost, which it uses, and destroyed before the window's own
+    // children: the editors go first.
     std::unique_ptr<PlannerWindows> planner_;
 };

@@ -17,20 +17,8 @@ QWidget* frmMain::gridSurface() {
     return Control(QStringLiteral("picGrid"));
 }
 
-QImage& frmMain::gridCanvas() {
-    return static_cast<DrawSurface*>(gridSurface())->canvas();
-}
-
-void frmMain::clearGrid() {
-    static_cast<DrawSurface*>(gridSurface())->clear();
-}
-
 QWidget* frmMain::columnHeader(int index) {
     return Control(QStringLiteral("picColHeader"), index);
-}
-
-void frmMain::setHeaderPicture(int index, const QPixmap& picture) {
-    static_cast<PictureBox*>(columnHeader(index))->setPicture(picture);
 }
 
 QScrollBar* frmMain::gridScroll() {

@@ -5,13 +5,14 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScrollBar>
 
+#include "grid/GridMouse.h"
 #include "grid/Highlight.h"
 #include "grid/HitTest.h"
 #include "grid/PopupMenus.h"
 #include "grid/Scrolling.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/ModeTable.h"
 #include "platform/Units.h"
@@ -20,38 +21,6 @@
 namespace {
 
 using platform::kTwipsPerPixel;
-
-// Turns presses and releases on picGrid into its MouseDown and MouseUp handlers, with the
-// button as 1 (left), 2 (right) or 4 (middle) and the position in twips.
-class GridMouse : public QObject {
-public:
-    GridMouse(frmMain& window, QObject* parent) : QObject(parent), w_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool down = event->type() == QEvent::MouseButtonPress;
-        if (!down && event->type() != QEvent::MouseButtonRelease) return false;
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const int button = e->button() == Qt::RightButton    ? 2
-                           : e->button() == Qt::MiddleButton ? 4
-                                                             : 1;
-        const double x = e->position().x() * kTwipsPerPixel;
-        const double y = e->position().y() * kTwipsPerPixel;
-        const QString name =
-            down ? QStringLiteral("picGrid_MouseDown") : QStringLiteral("picGrid_MouseUp");
-        w_.RunHandler(name, [&] {
-            if (down)
-                w_.picGrid_MouseDown(button, 0, x, y);
-            else
-                w_.picGrid_MouseUp(button, 0, x, y);
-        });
-        Q_UNUSED(watched);
-        return false;
-    }
-
-private:
-    frmMain& w_;
-};
 
 }  // namespace
 
@@ -66,7 +35,18 @@ void frmMain::ConnectGrid() {
     connect(scroll, &QScrollBar::valueChanged, this, [this] {
         RunHandler(QStringLiteral("VSGridScroll_Change"), [this] { ScrollCurrentList(); });
     });
-    gridSurface()->installEventFilter(new GridMouse(*this, this));
+    gridSurface()->installEventFilter(new GridMouseFilter(
+        [this](bool down, int button, double x, double y) {
+            const QString name =
+                down ? QStringLiteral("picGrid_MouseDown") : QStringLiteral("picGrid_MouseUp");
+            RunHandler(name, [&] {
+                if (down)
+                    picGrid_MouseDown(button, 0, x, y);
+                else
+                    picGrid_MouseUp(button, 0, x, y);
+            });
+        },
+        this));
     ShowPopupMenu = [](QMenu* popup) { popup->exec(QCursor::pos()); };
 }
 
@@ -121,15 +101,12 @@ enum class HitRule { Calendar, Events, List };
 }  // namespace
 
 void frmMain::picGrid_MouseDown(int /*Button*/, int /*Shift*/, double X, double Y) {
-    QWidget* surface = gridSurface();
     if (IsChecked(QStringLiteral("MenuCalendar"))) {
         ClickedRow = grid::CalendarCellAt(MonthView, X, Y);
     } else if (IsChecked(QStringLiteral("MenuEvents"))) {
         ClickedRow = grid::EventBlockAt(Rows, TopRow, EventRowHeight, X, Y);
     } else {
-        ClickedRow = grid::ListPressRow(X, Y, columnHeader(0)->height() * kTwipsPerPixel, RowHeight,
-                                        surface->width() * kTwipsPerPixel,
-                                        surface->height() * kTwipsPerPixel);
+        ClickedRow = grid::ListPressRowOn(*this, X, Y);
     }
 }
 
@@ -151,8 +128,7 @@ void frmMain::picGrid_MouseUp(int Button, int /*Shift*/, double X, double Y) {
                 NewEventTime = grid::NewEventTimeAt(Y, TopRow, EventRowHeight, scaleHeight);
             break;
         case HitRule::List:
-            hit = grid::ListReleaseRow(Y, columnHeader(0)->height() * kTwipsPerPixel, RowHeight,
-                                       scaleHeight);
+            hit = grid::ListReleaseRowOn(*this, Y);
             break;
     }
     if (hit != ClickedRow) return;
@@ -344,7 +320,7 @@ void frmMain::mnuPopupItems_Click(int index) {
         else if (action == QLatin1String("GPA"))
             Pending.ShowGPAWindow();
         else if (action == QLatin1String("custom"))
-            Pending.EditColorsAndNames();
+            EditColorsAndNames();
         else
             row(Rows.HomeworkList, [this](int i) { Pending.EditAssignment(i); });
     } else if (tag.context == QLatin1String("task")) {
@@ -353,7 +329,7 @@ void frmMain::mnuPopupItems_Click(int index) {
         else if (action == QLatin1String("view"))
             SetTaskMode();
         else if (action == QLatin1String("custom"))
-            Pending.EditColorsAndNames();
+            EditColorsAndNames();
         else
             row(Rows.TaskList, [this](int i) { Pending.EditTask(i); });
     } else if (tag.context == QLatin1String("event")) {
@@ -363,7 +339,7 @@ void frmMain::mnuPopupItems_Click(int index) {
         } else if (action == QLatin1String("view")) {
             SetEventMode();
         } else if (action == QLatin1String("custom")) {
-            Pending.EditColorsAndNames();
+            EditColorsAndNames();
         } else {
             row(Rows.EventList, [this](int i) { Pending.EditEvent(i); });
         }

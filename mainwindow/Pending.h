@@ -1,11 +1,10 @@
 #pragma once
-// The main window's calls into the parts of the program that are not built yet: the
-// long-lived windows (editors, colours window, reminders
-// window) and the handlers of its controls, menus and timers that belong to other parts.
+// The main window's calls into the other parts of the program: the long-lived windows,
+// the record commands and the handlers of its controls, menus and timers that belong to
+// those parts.
 //
 // Each call records itself in the window's CallLog, so tests can check the order of the
-// calls, and does the least that its caller relies on. As those parts are built, their
-// code replaces these bodies (and moves to its own folder) one by one.
+// calls, then reaches the part that carries it out.
 #include <QString>
 
 class frmMain;
@@ -15,38 +14,37 @@ public:
     explicit PendingCalls(frmMain& window) : w_(window) {}
 
     // The long-lived windows loaded hidden by the main window's load (and unloaded by its
-    // unload), and the reminders window's 40-second check switched on at its end.
+    // unload), each recorded, and the reminders window's 40-second check switched on at the
+    // load's end: the term and assignment windows, the task editor, the recurrence dialog,
+    // the event editor, frmColors and frmReminders are created hidden, unloaded (an editor
+    // still open closes as cancelled) and frmReminders hidden here.
     void LoadWindow(const QString& name);
-    void UnloadWindow(const QString& name) { Record(QStringLiteral("Unload ") + name); }
-    void HideWindow(const QString& name) { Record(QStringLiteral("Hide ") + name); }
-    void StartReminderTimer() { Record(QStringLiteral("frmReminders.TimerReminders on")); }
+    void UnloadWindow(const QString& name);
+    void HideWindow(const QString& name);
+    void StartReminderTimer();
 
     // The popup reminders window's own show, placed on its first show: the File menu's
     // "Reminders", the mode bar's Reminders picture and caption, and the notification-area
     // icon's "Show Popup Reminders..." all open it.
-    void ShowRemindersWindow() { Record(QStringLiteral("ShowRemindersWindow")); }
+    void ShowRemindersWindow();
+    // A click on the alert button ButtonAlert(index) explains its alert in the alert window.
+    void ButtonAlert_Click(int index);
 
     // The record commands and windows a grid click or a popup item opens: the editors of
     // assignments, tasks and events (each with the record's position from 1 among its
-    // kind), the colours-and-names window and the grade point average window.
-    void NewAssignment() { Record(QStringLiteral("NewAssignment")); }
-    void EditAssignment(int index) { Handler(QStringLiteral("EditAssignment"), index); }
-    // The task and event commands run in the planner's editors (once the load made them).
+    // kind) and the grade point average window, each run once the load has made its window.
+    void NewAssignment();
+    void EditAssignment(int index);
     void NewTask();
     void EditTask(int index);
     void NewEvent();
     void EditEvent(int index);
-    void EditColorsAndNames() { Record(QStringLiteral("EditColorsAndNames")); }
-    void ShowGPAWindow() { Record(QStringLiteral("ShowGPAWindow")); }
+    void ShowGPAWindow();
 
-    // The start-option shortcut of the hidden start-mode entries.
-    void CopyStartupShortcut() { Record(QStringLiteral("CopyStartupShortcut")); }
-    void DeleteStartupShortcut() { Record(QStringLiteral("DeleteStartupShortcut")); }
-
-    // The tip of the day's one-shot timer: stops itself.
-    void TimerTip_Timer();
-
-    // Any other handler of a control, menu entry or timer: "name" or "name(index)".
+    // Any other handler of a control, menu entry or timer: "name" or "name(index)". The
+    // term entry and button run the term command and the alert buttons explain their
+    // alerts; the New and GPA entries reach their commands earlier, through
+    // frmMain::RunWindowCommand. Any other handler is only recorded.
     void Handler(const QString& name, int index = -1);
 
 private:

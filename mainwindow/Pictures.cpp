@@ -95,8 +95,7 @@ std::vector<PictureDrawing> Drawings() {
         PaintGlyph(p, Glyph::Web, QRectF(r.center().x() - 9, r.center().y() - 9, 18, 18),
                    QColor(0x2E, 0x3B, 0x52));
     });
-    add("HelpQuestion", 21, 16,
-        [](P& p, const R& r) { PaintGlyph(p, Glyph::Help, r, QColor(0x2E, 0x3B, 0x52)); });
+    e.push_back(HelpQuestionDrawing());
     add("Lock", 10, 11, [](P& p, const R& r) { PaintGlyph(p, Glyph::Lock, r, Qt::black); });
     const struct {
         const char* kind;

@@ -63,13 +63,6 @@ std::optional<long long> ReadColor(QString text) {
     return v;
 }
 
-// The last row of the category with that built-in name, or -1.
-int FindLastTypeRow(const TypeTable& types, const QString& category, const QString& name) {
-    for (int i = types.count() - 1; i >= 0; --i)
-        if (types.TypeCategory.at(i) == category && types.TypeName.at(i) == name) return i;
-    return -1;
-}
-
 // Applies one type line (the text after its prefix). False when the line is unusable.
 bool ApplyTypeLine(const TypeSection& section, const QString& rest, TypeTable& types) {
     const qsizetype eq = rest.indexOf(QLatin1Char('='));

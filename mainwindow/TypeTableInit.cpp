@@ -63,15 +63,29 @@ int FindTypeRow(const TypeTable& table, const QString& category, const QString& 
     return -1;
 }
 
+int FindLastTypeRow(const TypeTable& table, const QString& category, const QString& typeName) {
+    for (int i = table.count() - 1; i >= 0; --i)
+        if (table.TypeCategory.at(i) == category && table.TypeName.at(i) == typeName) return i;
+    return -1;
+}
+
 QString TypeDisplayName(const TypeTable& table, int row) {
     const QString& custom = table.TypeCustomName.at(row);
     return custom.isEmpty() ? table.TypeName.at(row) : custom;
 }
 
-QStringList TypeDisplayNames(const TypeTable& table, const QString& category) {
+QString TypeDisplayName(const TypeTable& table, const QString& category, const QString& typeName) {
+    const int row = FindLastTypeRow(table, category, typeName);
+    return row < 0 ? QString() : TypeDisplayName(table, row);
+}
+
+QStringList TypeDisplayNames(const TypeTable& table, const QString& category,
+                             const QString& except) {
     QStringList names;
     for (int i = 0; i < table.count(); ++i)
-        if (table.TypeCategory.at(i) == category) names.append(TypeDisplayName(table, i));
+        if (table.TypeCategory.at(i) == category &&
+            (except.isEmpty() || table.TypeName.at(i) != except))
+            names.append(TypeDisplayName(table, i));
     return names;
 }
 

@@ -22,12 +22,20 @@ TypeTable BuiltInTypeTable();
 // case-sensitive), or -1. A stored type such as "None" or a class reference has no row.
 int FindTypeRow(const TypeTable& table, const QString& category, const QString& typeName);
 
+// The last row of the category whose built-in name equals the type name, or -1: where a
+// name stands twice, the later row is the one that counts.
+int FindLastTypeRow(const TypeTable& table, const QString& category, const QString& typeName);
+
 // The custom name of the row when it is not empty, else its built-in name.
 QString TypeDisplayName(const TypeTable& table, int row);
+// The display name of the last row of the category with that built-in name; empty when
+// there is none.
+QString TypeDisplayName(const TypeTable& table, const QString& category, const QString& typeName);
 
-// The display names of the rows of one category, in table order: the type list of the
-// task and event editors.
-QStringList TypeDisplayNames(const TypeTable& table, const QString& category);
+// The display names of the rows of one category, in table order, leaving out the row whose
+// built-in name is `except` (when given): the type list of the task and event editors.
+QStringList TypeDisplayNames(const TypeTable& table, const QString& category,
+                             const QString& except = QString());
 
 // Maps a name picked in an editor's type list back to the built-in name: every row of
 // the category whose custom name (when it has one) or built-in name equals the text

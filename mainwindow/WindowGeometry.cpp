@@ -64,11 +64,3 @@ QRect FrameTwipsForFramePixels(const QRect& framePixels) {
             platform::PixelsToTwips(framePixels.width()),
             platform::PixelsToTwips(framePixels.height())};
 }
-
-QPoint RemindersFirstShowPlace(const QRect& workArea, const QSize& windowFramePixels) {
-    const int margin = kRemindersMarginTwips / platform::kTwipsPerPixel;
-    const std::int64_t right = std::int64_t(workArea.x()) + workArea.width();
-    const std::int64_t bottom = std::int64_t(workArea.y()) + workArea.height();
-    return {Clamp32(right - windowFramePixels.width() - margin),
-            Clamp32(bottom - windowFramePixels.height() - margin)};
-}

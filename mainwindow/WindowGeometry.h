@@ -1,9 +1,8 @@
 #pragma once
-// Widget-free geometry of the main window and the reminders window: the start frame, the
-// minimum size and its sizing rule, the conversion between the saved outer frame in
-// twips and a widget's geometry, and the reminders window's first place.
+// Widget-free geometry of the main window: the start frame, the minimum size and its
+// sizing rule, and the conversion between the saved outer frame in twips and a widget's
+// geometry.
 #include <QMargins>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <Qt>
@@ -68,11 +67,3 @@ QRect ClientPixelsForFrameTwips(const QRect& frameTwips, const QMargins& frameMa
 
 // A window's outer frame in pixels as twips, for saving.
 QRect FrameTwipsForFramePixels(const QRect& framePixels);
-
-// Margin between the reminders window and the bottom-right corner of the work area.
-constexpr int kRemindersMarginTwips = 150;
-
-// Where the reminders window's outer frame goes when it is first shown: its bottom-right
-// corner 150 twips (10 pixels) inside the bottom-right corner of the work area. Work area,
-// window size and the result are in pixels, computed in 32 bits so wide desktops work.
-QPoint RemindersFirstShowPlace(const QRect& workArea, const QSize& windowFramePixels);

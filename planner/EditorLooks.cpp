@@ -7,20 +7,8 @@
 #include "platform/Gui.h"
 #include "platform/Units.h"
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    using platform::TwipsToPixels;
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
-
 QColor Bgr(long long value) {
     return platform::ColorFromNumber(value);
-}
-
-void UseEditorFont(QWidget* widget) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    widget->setFont(font);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -50,7 +38,7 @@ QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption
                     int width, int height) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(TwipsRect(left, top, width, height));
+    label->setGeometry(platform::TwipsRect(left, top, width, height));
     return label;
 }
 
@@ -58,13 +46,8 @@ QCheckBox* CreateCheckBox(QWidget* parent, const QString& name, const QString& c
                           int top, int width, int height) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
-    box->setGeometry(TwipsRect(left, top, width, height));
+    box->setGeometry(platform::TwipsRect(left, top, width, height));
     return box;
-}
-
-void SetHelpIds(std::initializer_list<std::pair<QWidget*, int>> ids) {
-    for (const auto& [control, id] : ids)
-        platform::SetHelpId(control, id);
 }
 
 ReminderPanel CreateReminderPanel(QWidget* parent, const QRect& f, int boxLeft, int boxTop) {

@@ -1,24 +1,20 @@
 #pragma once
 // Small helpers the task and event editors share for placing controls in twips and for
-// the colours that show a control's state.
+// the colours that show a control's state (the font, lists and help ids are the record
+// editors' common ones, school/EditorLayout.h).
 #include <QColor>
 #include <QRect>
 #include <QString>
-#include <initializer_list>
-#include <utility>
+
+#include "platform/Units.h"  // platform::TwipsRect
+#include "school/EditorLayout.h"
 
 class QCheckBox;
 class QLabel;
 class QWidget;
 
-// A rectangle given in twips, in pixels.
-QRect TwipsRect(int left, int top, int width, int height);
-
 // A colour number in blue-green-red order ("&H8000" is 0x8000) as a colour.
 QColor Bgr(long long value);
-
-// The editors' font: MS Sans Serif 8.25 points (through the installed substitutes).
-void UseEditorFont(QWidget* widget);
 
 // A label's text colour, and its fill (an invalid colour leaves the fill transparent).
 void SetTextColour(QWidget* widget, const QColor& colour);
@@ -34,9 +30,6 @@ QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption
 // A check box at (left, top) twips.
 QCheckBox* CreateCheckBox(QWidget* parent, const QString& name, const QString& caption, int left,
                           int top, int width, int height = 255);
-
-// Each control's What's-This help id.
-void SetHelpIds(std::initializer_list<std::pair<QWidget*, int>> ids);
 
 // The reminder panel of the task and event editors: a frame (LabelRemBG2) whose colour
 // shows the reminder state, a dark band (LabelRemBG1) two pixels inside it, and the

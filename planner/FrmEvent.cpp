@@ -8,17 +8,17 @@
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
+#include "mainwindow/TypeTableInit.h"
 #include "planner/EditorLists.h"
 #include "planner/EditorLooks.h"
 #include "planner/FrmRecurrence.h"
 #include "planner/PlannerHost.h"
 #include "planner/TextEntry.h"
-#include "planner/TypeChoices.h"
 #include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
-#include "schedule/TypeTable.h"
+#include "school/AssignmentRules.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
@@ -47,7 +47,7 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
       host_(host),
       recurrence_(recurrence) {
     setObjectName(QStringLiteral("frmEvent"));
-    UseEditorFont(this);
+    SetEditorFont(this);
     SetClientSizeTwips(6060, 5520);
     // The recurrence dialog belongs to this editor and checks against its date.
     recurrence_.setParent(this, recurrence_.windowFlags());
@@ -72,29 +72,29 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     AddDateField(dateField);
     CreateLabel(this, QStringLiteral("LabelType"), QStringLiteral("Type"), 3240, 120, 1800, 240);
     ComboType = CreateChoiceList(this, QStringLiteral("ComboType"));
-    ComboType->setGeometry(TwipsRect(3240, 360, 2700, 315));
+    ComboType->setGeometry(platform::TwipsRect(3240, 360, 2700, 315));
 
     // Name, start and length.
     CreateLabel(this, QStringLiteral("LabelEvent"), QStringLiteral("Event"), 120, 840, 1800, 240);
     TextBoxEvent = new QLineEdit(this);
     TextBoxEvent->setObjectName(QStringLiteral("TextBoxEvent"));
     TextBoxEvent->setMaxLength(100);
-    TextBoxEvent->setGeometry(TwipsRect(120, 1080, 5820, 315));
+    TextBoxEvent->setGeometry(platform::TwipsRect(120, 1080, 5820, 315));
     RefuseOutsideCodepage(TextBoxEvent);
     CreateLabel(this, QStringLiteral("LabelStartTime"), QStringLiteral("Start Time"), 120, 1560,
                 1560, 240);
     ComboStartTime = CreateEditableCombo(this, QStringLiteral("ComboStartTime"));
-    ComboStartTime->setGeometry(TwipsRect(120, 1800, 1560, 315));
+    ComboStartTime->setGeometry(platform::TwipsRect(120, 1800, 1560, 315));
     CreateLabel(this, QStringLiteral("LabelDuration"), QStringLiteral("Length"), 1860, 1560, 1560,
                 240);
     ComboDuration = CreateEditableCombo(this, QStringLiteral("ComboDuration"));
-    ComboDuration->setGeometry(TwipsRect(1860, 1800, 1560, 315));
+    ComboDuration->setGeometry(platform::TwipsRect(1860, 1800, 1560, 315));
 
     // The recurrence panel.
     PicRecurring = new QFrame(this);
     PicRecurring->setObjectName(QStringLiteral("PicRecurring"));
     PicRecurring->setFrameShape(QFrame::Box);
-    PicRecurring->setGeometry(TwipsRect(3600, 1560, 2340, 555));
+    PicRecurring->setGeometry(platform::TwipsRect(3600, 1560, 2340, 555));
     SetTextColour(PicRecurring, Qt::black);
     LabelRecur = CreateLabel(PicRecurring, QStringLiteral("LabelRecur"),
                              QStringLiteral("Recurring:"), 120, 45, 1080, 240);
@@ -106,7 +106,7 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     ButtonOpenRecur = new QPushButton(QStringLiteral("Change"), PicRecurring);
     ButtonOpenRecur->setObjectName(QStringLiteral("ButtonOpenRecur"));
     ButtonOpenRecur->setAutoDefault(false);
-    ButtonOpenRecur->setGeometry(TwipsRect(1260, 105, 960, 345));
+    ButtonOpenRecur->setGeometry(platform::TwipsRect(1260, 105, 960, 345));
 
     const ReminderPanel panel = CreateReminderPanel(this, QRect(120, 2340, 5820, 840), 360, 2685);
     LabelRemBG2 = panel.frame;
@@ -115,16 +115,16 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     LabelRemTime = CreateLabel(this, QStringLiteral("LabelRemTime"),
                                QStringLiteral("Time Before Event"), 2160, 2445, 2400, 240);
     ComboReminderTime = CreateEditableCombo(this, QStringLiteral("ComboReminderTime"));
-    ComboReminderTime->setGeometry(TwipsRect(2160, 2700, 1800, 315));
+    ComboReminderTime->setGeometry(platform::TwipsRect(2160, 2700, 1800, 315));
 
     // Notes and the buttons.
     CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 3300, 1800, 240);
     TextBoxNotes = new NotesBox(this, QStringLiteral("TextBoxNotes"), 20000);
-    TextBoxNotes->setGeometry(TwipsRect(120, 3540, 5820, 1320));
-    ButtonOK->setGeometry(TwipsRect(2340, 5010, 1110, 375));
-    ButtonCancel->setGeometry(TwipsRect(3540, 5010, 1110, 375));
-    ButtonDelete->setGeometry(TwipsRect(4830, 5010, 1110, 375));
-    picHelp->move(TwipsRect(5625, 60, 0, 0).topLeft());
+    TextBoxNotes->setGeometry(platform::TwipsRect(120, 3540, 5820, 1320));
+    ButtonOK->setGeometry(platform::TwipsRect(2340, 5010, 1110, 375));
+    ButtonCancel->setGeometry(platform::TwipsRect(3540, 5010, 1110, 375));
+    ButtonDelete->setGeometry(platform::TwipsRect(4830, 5010, 1110, 375));
+    picHelp->move(platform::TwipsRect(5625, 60, 0, 0).topLeft());
 
     // Handlers.
     connect(TextBoxEvent, &QLineEdit::textChanged, this, [this] { Changed = true; });
@@ -144,7 +144,7 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
 
 void frmEvent::OnLoad() {
     TypeListSeparator = QString(30, QLatin1Char('-'));
-    ComboStartTime->addItems(QuarterHourTimes());
+    ComboStartTime->addItems(ReminderTimeItems());  // the day's quarter hours
     ComboReminderTime->addItems(EventLeadTimes());
     ComboDuration->addItems(EventDurations());
     SetHelpIds({{ButtonCancel, 501},
@@ -285,7 +285,7 @@ void frmEvent::ResolveType() {
         TypeText = chosen;
         return;
     }
-    TypeNameShownAs(host_.typeTable(), QStringLiteral("Event"), chosen, TypeText);
+    TypeNameForDisplayName(host_.typeTable(), QStringLiteral("Event"), chosen, TypeText);
     // A class of the current term wins over a type of the same name.
     const Store& s = host_.store();
     for (int c = 1; c <= s.ClassID.count(); ++c) {

@@ -23,7 +23,7 @@ QFrame* Panel(QWidget* parent, const QString& name, const QRect& twips) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    frame->setGeometry(platform::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     SetFillColour(frame, Bgr(kPanelColour));
     SetTextColour(frame, Qt::black);
     return frame;
@@ -33,7 +33,7 @@ QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption
                     int width) {
     auto* radio = new QRadioButton(caption, parent);
     radio->setObjectName(name);
-    radio->setGeometry(TwipsRect(left, top, width, 255));
+    radio->setGeometry(platform::TwipsRect(left, top, width, 255));
     return radio;
 }
 
@@ -43,7 +43,7 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     : EditorDialog(owner, {QString(), QString(), RecurrenceQuestions()}) {
     setObjectName(QStringLiteral("frmRecurrence"));
     setWindowTitle(QStringLiteral("Event Recurrence"));
-    UseEditorFont(this);
+    SetEditorFont(this);
     SetClientSizeTwips(5520, 3480);
 
     // The end date.
@@ -97,9 +97,9 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     RadioYearlyUser =
         Radio(FrameYearly, QStringLiteral("RadioYearlyUser"), QString(), 300, 810, 4800);
 
-    ButtonOK->setGeometry(TwipsRect(2760, 2940, 1200, 375));
-    ButtonCancel->setGeometry(TwipsRect(4080, 2940, 1200, 375));
-    picHelp->move(TwipsRect(180, 3030, 0, 0).topLeft());
+    ButtonOK->setGeometry(platform::TwipsRect(2760, 2940, 1200, 375));
+    ButtonCancel->setGeometry(platform::TwipsRect(4080, 2940, 1200, 375));
+    picHelp->move(platform::TwipsRect(180, 3030, 0, 0).topLeft());
 
     for (QRadioButton* radio :
          {RadioRepeatNone, RadioRepeatDaily, RadioRepeatMonthly, RadioRepeatYearly})

@@ -7,16 +7,15 @@
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
-#include "planner/EditorLists.h"
+#include "mainwindow/TypeTableInit.h"
 #include "planner/EditorLooks.h"
 #include "planner/PlannerHost.h"
 #include "planner/TextEntry.h"
-#include "planner/TypeChoices.h"
 #include "platform/Gui.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
-#include "schedule/TypeTable.h"
+#include "school/AssignmentRules.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
 
@@ -40,7 +39,7 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
                            QStringLiteral("Tarrowquill - Edit Task"), TaskEditorQuestions()}),
       host_(host) {
     setObjectName(QStringLiteral("FrmTask"));
-    UseEditorFont(this);
+    SetEditorFont(this);
     SetClientSizeTwips(5760, 5280);
 
     // Description and deadline.
@@ -49,7 +48,7 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     TextBoxDescription = new QLineEdit(this);
     TextBoxDescription->setObjectName(QStringLiteral("TextBoxDescription"));
     TextBoxDescription->setMaxLength(100);
-    TextBoxDescription->setGeometry(TwipsRect(120, 360, 2400, 315));
+    TextBoxDescription->setGeometry(platform::TwipsRect(120, 360, 2400, 315));
     RefuseOutsideCodepage(TextBoxDescription);
     // Only the box shows; LabelDeadline beside it carries the caption in its state's colour.
     CheckBoxDeadline = CreateCheckBox(this, QStringLiteral("CheckBoxDeadline"),
@@ -73,16 +72,16 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     // Type, priority, percent complete and done.
     CreateLabel(this, QStringLiteral("LabelType"), QStringLiteral("Type"), 120, 840, 1800, 240);
     ComboType = CreateChoiceList(this, QStringLiteral("ComboType"));
-    ComboType->setGeometry(TwipsRect(120, 1080, 1800, 315));
+    ComboType->setGeometry(platform::TwipsRect(120, 1080, 1800, 315));
     CreateLabel(this, QStringLiteral("LabelPriority"), QStringLiteral("Priority"), 2040, 840, 1320,
                 240);
     ComboPriority = CreateEditableCombo(this, QStringLiteral("ComboPriority"));
-    ComboPriority->setGeometry(TwipsRect(2040, 1080, 1320, 315));
+    ComboPriority->setGeometry(platform::TwipsRect(2040, 1080, 1320, 315));
     RefuseOutsideCodepage(ComboPriority->lineEdit());
     CreateLabel(this, QStringLiteral("LabelPercentComplete"), QStringLiteral("% Complete"), 3480,
                 840, 1080, 240);
     ComboPercentComplete = CreateEditableCombo(this, QStringLiteral("ComboPercentComplete"));
-    ComboPercentComplete->setGeometry(TwipsRect(3480, 1080, 1080, 315));
+    ComboPercentComplete->setGeometry(platform::TwipsRect(3480, 1080, 1080, 315));
     LabelDoneBG = CreateLabel(this, QStringLiteral("LabelDoneBG"), QString(), 4680, 1050, 960, 375);
     CheckBoxDone = CreateCheckBox(this, QStringLiteral("CheckBoxDone"), QStringLiteral("Done"),
                                   4800, 1110, 780);
@@ -103,16 +102,16 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     LabelRemTime = CreateLabel(this, QStringLiteral("LabelRemTime"),
                                QStringLiteral("Reminder Time"), 4440, 1680, 1140, 240);
     ComboReminderTime = CreateEditableCombo(this, QStringLiteral("ComboReminderTime"));
-    ComboReminderTime->setGeometry(TwipsRect(4440, 1920, 1140, 315));
+    ComboReminderTime->setGeometry(platform::TwipsRect(4440, 1920, 1140, 315));
 
     // Notes and the buttons.
     CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 2580, 1800, 240);
     TextBoxNotes = new NotesBox(this, QStringLiteral("TextBoxNotes"), 20000);
-    TextBoxNotes->setGeometry(TwipsRect(120, 2820, 5520, 1800));
-    ButtonOK->setGeometry(TwipsRect(2100, 4770, 1110, 375));
-    ButtonCancel->setGeometry(TwipsRect(3315, 4770, 1110, 375));
-    ButtonDelete->setGeometry(TwipsRect(4530, 4770, 1110, 375));
-    picHelp->move(TwipsRect(5370, 60, 0, 0).topLeft());
+    TextBoxNotes->setGeometry(platform::TwipsRect(120, 2820, 5520, 1800));
+    ButtonOK->setGeometry(platform::TwipsRect(2100, 4770, 1110, 375));
+    ButtonCancel->setGeometry(platform::TwipsRect(3315, 4770, 1110, 375));
+    ButtonDelete->setGeometry(platform::TwipsRect(4530, 4770, 1110, 375));
+    picHelp->move(platform::TwipsRect(5370, 60, 0, 0).topLeft());
 
     // Handlers.
     connect(TextBoxDescription, &QLineEdit::textChanged, this, [this] { Changed = true; });
@@ -135,9 +134,9 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
 
 void FrmTask::OnLoad() {
     Updating = true;
-    ComboReminderTime->addItems(QuarterHourTimes());
-    ComboReminderTime->setCurrentIndex(kNineAmEntry);
-    ComboPercentComplete->addItems({"0%", "25%", "50%", "75%", "100%"});
+    ComboReminderTime->addItems(ReminderTimeItems());
+    ComboReminderTime->setCurrentIndex(kDefaultReminderTimeItem);
+    ComboPercentComplete->addItems(PercentItems());
     ComboPercentComplete->setCurrentIndex(0);
     ComboPriority->addItems({"None", "Low", "Medium", "High"});
     SetHelpIds({{ButtonCancel, 601},
@@ -186,7 +185,7 @@ void FrmTask::FillNew() {
     ShowDone(false);
     ComboPriority->setCurrentIndex(0);
     ComboType->setCurrentIndex(0);
-    ComboReminderTime->setCurrentIndex(kNineAmEntry);
+    ComboReminderTime->setCurrentIndex(kDefaultReminderTimeItem);
     ComboPercentComplete->setCurrentIndex(0);
 
     TaskDateText = platform::FormatShortDate(selected);
@@ -240,7 +239,8 @@ void FrmTask::FillEdit() {
     if (!ReadMoment(ReminderAlarm).isValid()) {
         ReminderAlarm = ItemAlarmText(ReminderDate, ReminderTime);
         if (ReminderAlarm.isEmpty())
-            ReminderAlarm = ItemAlarmText(ReminderDate, QuarterHourTimes().at(kNineAmEntry));
+            ReminderAlarm =
+                ItemAlarmText(ReminderDate, ReminderTimeItems().at(kDefaultReminderTimeItem));
     }
 }
 
@@ -253,7 +253,7 @@ bool FrmTask::RunOKChecks() {
         if (chosen == QLatin1String("None"))
             TypeText = chosen;
         else
-            TypeNameShownAs(host_.typeTable(), QStringLiteral("Task"), chosen, TypeText);
+            TypeNameForDisplayName(host_.typeTable(), QStringLiteral("Task"), chosen, TypeText);
     }
     // An armed reminder leaves the reminders window's list until it falls due.
     if (CheckboxReminder->isChecked()) ReminderList = QStringLiteral("False");
@@ -316,15 +316,7 @@ void FrmTask::ComboPercentComplete_Click() {
 
 void FrmTask::NormalizeTaskPercent() {
     if (filling_) return;
-    QString t = ComboPercentComplete->currentText().remove(QLatin1Char('%'));
-    if (t.size() > 3) t = QStringLiteral("0");
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            t = QStringLiteral("0");
-            break;
-        }
-    if (t.isEmpty() || t.toInt() > 100) t = QStringLiteral("0");
-    SetComboText(ComboPercentComplete, t + QLatin1Char('%'));
+    SetComboText(ComboPercentComplete, NormalizePercentText(ComboPercentComplete->currentText()));
     SetDoneFromPercent(ComboPercentComplete->currentText() == QLatin1String("100%"));
 }
 

@@ -30,6 +30,20 @@ bool PlannerWindows::LoadWindow(const QString& name) {
     return false;
 }
 
+bool PlannerWindows::UnloadWindow(const QString& name) {
+    EditorDialog* window = nullptr;
+    if (name == QLatin1String("FrmTask"))
+        window = task_.get();
+    else if (name == QLatin1String("frmRecurrence"))
+        window = recurrence_.get();
+    else if (name == QLatin1String("frmEvent"))
+        window = event_.get();
+    else
+        return false;
+    if (window) window->CloseAsCancelled();
+    return true;
+}
+
 void PlannerWindows::NewTask() {
     if (task_) ::NewTask(*task_, owner_, host_);
 }

@@ -23,6 +23,11 @@ public:
     // dialog as its own. False for any other name, and for a window already loaded.
     bool LoadWindow(const QString& name);
 
+    // The program's end: the named window ("FrmTask", "frmRecurrence" or "frmEvent"), if
+    // still shown, closes as cancelled, so its command stores nothing. False for another
+    // name.
+    bool UnloadWindow(const QString& name);
+
     // The commands; each does nothing while its editor is not loaded.
     void NewTask();
     void EditTask(int position);

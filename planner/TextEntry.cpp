@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "platform/Codepage.h"
-#include "platform/Messages.h"
+#include "school/EditorDialog.h"
+#include "school/EditorInput.h"
+#include "school/EditorLayout.h"
 
 namespace {
 
@@ -44,29 +46,17 @@ private:
     std::function<void()> normalise_;
 };
 
-QFont EditorFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 }  // namespace
 
 QComboBox* CreateEditableCombo(QWidget* parent, const QString& name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
+    QComboBox* combo = CreateList(parent, name, true);
     combo->setMaxVisibleItems(8);
     combo->setFont(EditorFont());
     return combo;
 }
 
 QComboBox* CreateChoiceList(QWidget* parent, const QString& name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setMaxVisibleItems(12);
+    QComboBox* combo = CreateList(parent, name, false);
     combo->setFont(EditorFont());
     return combo;
 }
@@ -83,11 +73,7 @@ void SetComboText(QComboBox* combo, const QString& text) {
 }
 
 void ShowCodepageRefusal() {
-    platform::MsgBox(QStringLiteral("Tarrowquill can only keep characters of the Western European "
-                                    "(Windows-1252) character set. The character you entered is "
-                                    "not one of them and was not accepted."),
-                     platform::Buttons::OK, platform::Icon::Information,
-                     QStringLiteral("Tarrowquill"));
+    ShowEditorNotice(CodepageRefusalText());
 }
 
 void RefuseOutsideCodepage(QLineEdit* edit) {

@@ -29,7 +29,8 @@ void NormaliseOnCommit(QComboBox* combo, std::function<void()> normalise);
 // there is one.
 void SetComboText(QComboBox* combo, const QString& text);
 
-// The message shown when a typed or pasted character is refused.
+// The message shown when a typed or pasted character is refused: the record editors' one
+// (school/EditorInput.h).
 void ShowCodepageRefusal();
 
 // A typed or pasted text that holds a character outside the code page is taken back

@@ -14,6 +14,24 @@ bool TakesPartInActivation(const QWidget* window) {
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
 }
 
+void FollowActivation(QWidget* window, std::function<void()> onActivated,
+                      std::function<void()> onDeactivated) {
+    ActivationTracker& tracker = ActivationTracker::Instance();
+    QObject::connect(&tracker, &ActivationTracker::activated, window,
+                     [window, onActivated = std::move(onActivated)](QWidget* w) {
+                         if (w == window) onActivated();
+                     });
+    if (!onDeactivated) return;
+    QObject::connect(&tracker, &ActivationTracker::deactivated, window,
+                     [window, onDeactivated = std::move(onDeactivated)](QWidget* w) {
+                         if (w == window) onDeactivated();
+                     });
+}
+
+void StopFollowingActivation(QWidget* window) {
+    QObject::disconnect(&ActivationTracker::Instance(), nullptr, window, nullptr);
+}
+
 ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent) {
     if (parent) parent->installEventFilter(this);
 }

@@ -7,6 +7,7 @@
 // the window toolkit reports both moves. Message boxes, menus and tool tips take no part.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include <QWidget>
 
@@ -39,6 +40,15 @@ private:
     explicit ActivationTracker(QObject* parent);
     QPointer<QWidget> current_;
 };
+
+// Calls onActivated, and onDeactivated when given, as the tracker reports the window's
+// activation and deactivation. Destroying a window hides it, which the tracker reports: a
+// window that follows its deactivation calls StopFollowingActivation in its destructor,
+// while its handlers' fields are still there.
+void FollowActivation(QWidget* window, std::function<void()> onActivated,
+                      std::function<void()> onDeactivated = {});
+// Disconnects every handler of the tracker's reports that the window holds.
+void StopFollowingActivation(QWidget* window);
 
 // Whether a top-level widget takes part in the program's activation (not a message box,
 // menu, tool tip or other popup).

@@ -21,7 +21,9 @@ QString TrimAtNull(const QString& text) {
     return i < 0 ? text : text.left(i);
 }
 
-QString GetSpecialFolderPath(int folder, int /*flags*/) {
+namespace {
+// Where a special folder lies, whether or not it exists.
+QString SpecialFolderLocation(int folder) {
     QString path;
     if (folder == kFolderAppData) {
         path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -30,8 +32,20 @@ QString GetSpecialFolderPath(int folder, int /*flags*/) {
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         if (!config.isEmpty()) path = config + QStringLiteral("/autostart");
     }
-    if (path.isEmpty() || !QFileInfo(path).isDir()) return QString();
     return TrimAtNull(path);
+}
+}  // namespace
+
+QString GetSpecialFolderPath(int folder, int /*flags*/) {
+    const QString path = SpecialFolderLocation(folder);
+    if (path.isEmpty() || !QFileInfo(path).isDir()) return QString();
+    return path;
+}
+
+QString MakeSpecialFolder(int folder) {
+    const QString path = SpecialFolderLocation(folder);
+    if (path.isEmpty() || !QDir().mkpath(path)) return QString();
+    return GetSpecialFolderPath(folder);
 }
 
 namespace {

@@ -21,6 +21,10 @@ constexpr int kFolderAltStartup = 29;  // the folder of programs started at log-
 // The folder's path for the current user, or the empty text when it is unknown or does
 // not exist. The flags are accepted for the callers' sake and not used.
 QString GetSpecialFolderPath(int folder, int flags = 0);
+// The special folder's path as GetSpecialFolderPath gives it, the folder first made when
+// it does not exist yet (a desktop that has never started a program at log-in has no
+// autostart folder); the empty text when it is unknown or cannot be made.
+QString MakeSpecialFolder(int folder);
 
 // The application's help file, set when the data folders are set up.
 void SetApplicationHelpFile(const QString& path);

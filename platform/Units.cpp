@@ -8,6 +8,11 @@ int TwipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
+QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                 TwipsToPixels(height));
+}
+
 bool ParseColorText(const QString& text, long long& bgr) {
     const QString t = text.trimmed();
     bool ok = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Twips and pixels (15 twips to a pixel), and colour numbers in blue-green-red order
 // (red is the low byte), as decimal numbers and as "&HBBGGRR" texts.
+#include <QRect>
 #include <QString>
 
 namespace platform {
@@ -12,6 +13,8 @@ int TwipsToPixels(int twips);
 constexpr int PixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
+// A rectangle given in twips, in pixels.
+QRect TwipsRect(int left, int top, int width, int height);
 
 // Reads "&HBBGGRR" (hexadecimal after "&H", any letter case) or a decimal number.
 // Returns false, and leaves the result alone, when the text is neither.

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QWhatsThis>
 #include <functional>
@@ -43,15 +42,6 @@ private:
     std::function<void()> onClick_;
     bool pressed_ = false;
 };
-
-QPixmap HelpPicture() {
-    QPixmap picture(21, 16);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintGlyph(p, Glyph::Help, QRectF(0, 0, 21, 16), QColor(0x2E, 0x3B, 0x52));
-    return picture;
-}
 
 }  // namespace
 
@@ -138,17 +128,14 @@ EditorDialog::EditorDialog(EditorOwner& owner, EditorTexts texts, QWidget* paren
         b->setAutoDefault(false);
     picHelp = new ClickablePicture(this, [this] { picHelp_Click(); });
     picHelp->setObjectName(QStringLiteral("picHelp"));
-    picHelp->setPixmap(HelpPicture());
+    picHelp->setPixmap(HelpQuestionDrawing().Draw());
     picHelp->resize(21, 16);
     connect(ButtonOK, &QPushButton::clicked, this, &EditorDialog::ButtonOK_Click);
     connect(ButtonCancel, &QPushButton::clicked, this, &EditorDialog::ButtonCancel_Click);
     connect(ButtonDelete, &QPushButton::clicked, this, &EditorDialog::ButtonDelete_Click);
 
     placeReference_ = owner.mainWindow();
-    connect(&platform::ActivationTracker::Instance(), &platform::ActivationTracker::activated, this,
-            [this](QWidget* w) {
-                if (w == this) Form_Activate();
-            });
+    platform::FollowActivation(this, [this] { Form_Activate(); });
 }
 
 EditorDialog::~EditorDialog() = default;
@@ -220,6 +207,14 @@ void EditorDialog::ConfirmCancel() {
 void EditorDialog::ButtonCancel_Click() {
     ConfirmCancel();
     if (CloseForm) HideForm();
+}
+
+void EditorDialog::CloseAsCancelled() {
+    if (!isVisible()) return;
+    Cancelled = true;
+    Deleted = false;
+    CloseForm = true;
+    HideForm();
 }
 
 bool EditorDialog::ConfirmDelete() {

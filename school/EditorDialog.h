@@ -168,6 +168,10 @@ public:
     void picHelp_Click();
     // The confirmation routine of Cancel and the close box (sets Cancelled and CloseForm).
     virtual void ConfirmCancel();
+    // The program's end while the editor is shown: it closes as cancelled, without a
+    // question, so that the command waiting on its show stores nothing. A hidden editor is
+    // left as it is.
+    void CloseAsCancelled();
 
     // ---- The opener's side ----
     // Places the editor on its first show (relative to the main window, 3750 and 750 twips

@@ -35,6 +35,11 @@ int AppendRecord(Store& store, Kind kind, const RecordValues& values) {
     return store.count(kind);
 }
 
+void AppendRecordAsGiven(Store& store, Kind kind, const RecordValues& values) {
+    for (const FieldDef& f : KindTableFor(kind).fields)
+        (store.*f.column).append(ValueFor(values, f.column).value_or(QString()));
+}
+
 void ReplaceRecord(Store& store, Kind kind, int p, const RecordValues& values) {
     const KindTable& table = KindTableFor(kind);
     if (p < 1 || p > store.count(kind)) return;

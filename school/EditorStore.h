@@ -19,6 +19,10 @@ using RecordValues = std::vector<std::pair<StoreColumn Store::*, QString>>;
 // and the limit message is shown. Returns the new record's position (from 1), or 0.
 int AppendRecord(Store& store, Kind kind, const RecordValues& values);
 
+// Appends a record with the values exactly as given, the id column's included (a term whose
+// id was taken when the user started it); columns not named get the empty text.
+void AppendRecordAsGiven(Store& store, Kind kind, const RecordValues& values);
+
 // Replaces the named values of the record at position p (from 1) in place: for each
 // column but the id column, the new value is inserted after p, then p removed. The
 // record keeps its position and its id; no other record moves. A position out of range

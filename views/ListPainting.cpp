@@ -5,6 +5,7 @@
 
 #include "grid/Canvas.h"
 #include "grid/GridHost.h"
+#include "grid/Highlight.h"
 #include "grid/Scrolling.h"
 #include "platform/LocaleFormats.h"
 #include "platform/Units.h"
@@ -27,7 +28,10 @@ void PaintRows(GridHost& host, const ListColumns& columns) {
         const double textTop = (rowTop + 4) * kTwipsPerPixel;
         const QString number = QString::number(n);
         if (textTop > g.GridPixelHeight * kTwipsPerPixel) break;
-        canvas.Print(345 - canvas.TextWidth(number), textTop, number, Qt::black);
+        if (columns.numberBoxes)
+            grid::PaintNumberCell(canvas, host, r, n == columns.selectedRow);
+        else
+            canvas.Print(345 - canvas.TextWidth(number), textTop, number, Qt::black);
         const QColor fore = columns.foreColor(n);
         const QColor back = columns.backColor(n);
         for (int k = 1; k <= last; ++k) {
@@ -35,9 +39,10 @@ void PaintRows(GridHost& host, const ListColumns& columns) {
             const double left = header->x() * kTwipsPerPixel;
             const double width = header->width() * kTwipsPerPixel;
             const int inset = k == last ? columns.lastBoxInset : 30;
-            canvas.FillBox(left + 15, (rowTop + 1) * kTwipsPerPixel, left + width - inset,
-                           (rowTop + 21) * kTwipsPerPixel, back);
             const Cell c = columns.cell(n, k);
+            canvas.FillBox(left + 15, (rowTop + 1) * kTwipsPerPixel, left + width - inset,
+                           (rowTop + 21) * kTwipsPerPixel,
+                           c.kind == CellKind::Picture ? QColor(Qt::white) : back);
             switch (c.kind) {
                 case CellKind::Marker:
                     if (c.set) canvas.Print(left + c.offset, textTop, c.text, fore);
@@ -51,6 +56,10 @@ void PaintRows(GridHost& host, const ListColumns& columns) {
                 case CellKind::Check:
                     canvas.PaintPicture(c.set ? checked : unchecked, left + 225,
                                         rowTop * kTwipsPerPixel + 75);
+                    break;
+                case CellKind::Picture:
+                    canvas.PaintPicture(host.stashPicture(c.text), left + 195,
+                                        (rowTop + 2) * kTwipsPerPixel);
                     break;
             }
         }

@@ -26,11 +26,12 @@ enum class CellKind {
     CutText,    // the text, shortened from its end until it fits the column
     PlainText,  // the text as it is, running on past the column when wider
     Check,      // the ticked or empty check box picture
+    Picture,    // the stash picture the text names, on a white box whatever the row's colours
 };
 
 struct Cell {
     CellKind kind = CellKind::PlainText;
-    QString text;       // the text, or a marker's character
+    QString text;       // the text, a marker's character or a picture's name
     bool set = false;   // a marker's flag, a check cell's done flag
     double offset = 0;  // a marker's offset from the column's left, twips
 };
@@ -44,6 +45,11 @@ struct ListColumns {
     std::function<QColor(int n)> backColor;
     // How far inside its header's right edge the last column's box ends (twips).
     int lastBoxInset = 30;
+    // Whether each row's "#" cell is painted as a box, dark for the row at list position
+    // selectedRow and light for the others, so that a redraw without a new frame leaves
+    // no earlier mark behind; otherwise only the number is printed.
+    bool numberBoxes = false;
+    int selectedRow = 0;
 };
 
 // The selected day as "dddd, mmm d": "Tuesday, Mar 10".

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/LocaleFormats.h"
+#include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
@@ -131,17 +132,7 @@ double GradeKey(const QString& grade) {
 }  // namespace
 
 double DurationMinutes(const QString& eventDuration) {
-    const qsizetype blank = eventDuration.indexOf(QLatin1Char(' '));
-    const QString number = blank < 0 ? eventDuration : eventDuration.left(blank);
-    const QString unit = blank < 0 ? QString() : eventDuration.mid(blank + 1);
-    bool ok = false;
-    double minutes = number.toDouble(&ok);
-    if (!ok) return 0;
-    if (unit.startsWith(QLatin1Char('H')))
-        minutes *= 60;
-    else if (unit.startsWith(QLatin1Char('D')))
-        minutes *= 1440;
-    return minutes;
+    return AmountUnitMinutes(eventDuration, Qt::CaseSensitive);
 }
 
 void SwapHomeworkRows(HomeworkRows& rows, int i) {
@@ -396,6 +387,35 @@ void SortReminderList(ReminderRows& rows, int column, int direction) {
             return;
     }
     ExchangeSort(keys, direction, [&](int i) { SwapReminderRows(rows, i); });
+}
+
+void SwapPopupReminderRows(PopupReminderRows& rows, int i) {
+    SwapAt(i, rows.ReminderListID, rows.ReminderListDesc, rows.ReminderListType,
+           rows.ReminderListMode, rows.ReminderListTime, rows.ReminderListTimeValue,
+           rows.ReminderListForeColor, rows.ReminderListBackColor);
+}
+
+void SortPopupReminders(PopupReminderRows& rows, int column, int direction) {
+    const int n = rows.count();
+    Keys keys;
+    switch (column) {
+        case 1:
+            keys = ListText(rows.ReminderListMode, n);
+            break;
+        case 2:
+            keys = ListText(rows.ReminderListType, n);
+            break;
+        case 3:
+            keys = ListText(rows.ReminderListDesc, n);
+            break;
+        case 4:
+            keys =
+                NumberKeys(n, [&](int r) { return double(rows.ReminderListTimeValue.value(r)); });
+            break;
+        default:
+            return;
+    }
+    ExchangeSort(keys, direction, [&](int i) { SwapPopupReminderRows(rows, i); });
 }
 
 }  // namespace views

@@ -5,6 +5,7 @@
 // list of fewer than two rows, leave the rows in their build order. Each sort moves its
 // rows in every list of its set alike, so that a position still names one row in all of
 // them. The keys are read from the stored texts of the records, not from what a view shows.
+#include "schedule/PopupReminderRows.h"
 #include "schedule/ViewRows.h"
 
 struct Store;
@@ -32,6 +33,11 @@ void SortEventList(const Store& store, EventRows& rows, int sortColumn, int sort
 // 5 days, 6 date.
 void SortReminderList(ReminderRows& rows, int sortColumn, int sortDirection);
 
+// The popup reminders window's rows by column 1 kind, 2 type, 3 name (texts without regard
+// to letter case) or 4 time (the number behind the When text, whose unit is days for tasks
+// and homework and minutes for events).
+void SortPopupReminders(PopupReminderRows& rows, int sortColumn, int sortDirection);
+
 // Exchange rows i and i + 1 (from 1) of every list of a set.
 void SwapHomeworkRows(HomeworkRows& rows, int i);
 void SwapStudyRows(ViewRows& rows, int i);
@@ -39,6 +45,7 @@ void SwapTaskRows(TaskRows& rows, int i);
 void SwapEventRows(EventRows& rows, int i);
 void SwapEventBlocks(EventRows& rows, int i);
 void SwapReminderRows(ReminderRows& rows, int i);
+void SwapPopupReminderRows(PopupReminderRows& rows, int i);
 
 // The minutes of an EventDuration text: the number before the first blank, hours for a
 // unit starting with "H", days for "D", else minutes; 0 when the number does not read.

@@ -22,7 +22,7 @@ class ExportCommand : public ::testing::Test {
 protected:
     testsupport::TempDrive drive;
     testsupport::ModalScript modal;
-    testsupport::OpenRecorder opened;
+    testsupport::ShellRecorder shell;
     ExportWindow w;
 
     void SetUp() override { w.store.DocumentPath = drive.documents(); }
@@ -66,8 +66,9 @@ TEST_F(ExportCommand, ListExportWritesThePageAndOpensIt) {
                          "Caf\xe9</td>\r\n  <td class=xl29></td>\r\n  <td class=xl29></td>\r\n"
                          "  <td class=xl29>12-Mar-26</td>\r\n  <td class=xl29></td>\r\n</tr>\r\n"
                          "</table>\r\n"));
-    ASSERT_EQ(opened.opened().size(), 1);
-    EXPECT_EQ(opened.opened().first(), QUrl::fromLocalFile(Output("tasks.htm")));
+    ASSERT_EQ(shell.requests().size(), 1);
+    EXPECT_EQ(shell.requests().first().kind, platform::ShellRequest::Kind::Document);
+    EXPECT_EQ(shell.requests().first().target, Output("tasks.htm"));
 }
 
 TEST_F(ExportCommand, CancelWritesAndOpensNothing) {
@@ -77,7 +78,7 @@ TEST_F(ExportCommand, CancelWritesAndOpensNothing) {
     modal.Then(Cancel);
     ExportEventCalendarHtml(w.Context());
     EXPECT_TRUE(QDir(drive.documents()).isEmpty());
-    EXPECT_TRUE(opened.opened().isEmpty());
+    EXPECT_TRUE(shell.requests().isEmpty());
     EXPECT_EQ(w.grid.SortColumn, 8);  // no week was filled
 }
 
@@ -91,7 +92,32 @@ TEST_F(ExportCommand, AMissingTemplateIsReportedAndTheFileLeftAsItWas) {
     EXPECT_EQ(messages.last().title, "Tarrowquill - Export Error");
     EXPECT_TRUE(messages.last().text.contains(TemplatePath("Event List Template.html")));
     EXPECT_EQ(testsupport::ReadBytes(Output("Event List.html")), "mine");
-    EXPECT_TRUE(opened.opened().isEmpty());
+    EXPECT_TRUE(shell.requests().isEmpty());
+}
+
+TEST_F(ExportCommand, APageNoProgramCanOpenIsReportedAndKept) {
+    InstallShippedTemplates();
+    testsupport::MessageRecorder messages;
+    shell.result = {false, 0};
+    modal.Then(ChooseFile(Output("list.html")));
+    ExportTaskListHtml(w.Context());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, "Tarrowquill - Export Error");
+    EXPECT_TRUE(
+        messages.last().text.startsWith("The page was exported to\r\n\r\n" + Output("list.html")));
+    EXPECT_TRUE(messages.last().text.endsWith("but no program could be started to open it."));
+    EXPECT_FALSE(testsupport::ReadBytes(Output("list.html")).isEmpty());
+
+    // The opener starts but later finds no program for the page: the same message then.
+    shell.result = {true, 0};
+    modal.Then(ChooseFile(Output("list2.html")));
+    messages.clear();
+    ExportTaskListHtml(w.Context());
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_TRUE(shell.requests().last().onFailure);
+    shell.requests().last().onFailure();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.endsWith("but no program could be started to open it."));
 }
 
 TEST_F(ExportCommand, AFileThatCannotBeWrittenIsReported) {
@@ -101,7 +127,7 @@ TEST_F(ExportCommand, AFileThatCannotBeWrittenIsReported) {
     ExportReminderListHtml(w.Context());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().text.startsWith("The file could not be written:"));
-    EXPECT_TRUE(opened.opened().isEmpty());
+    EXPECT_TRUE(shell.requests().isEmpty());
 }
 
 TEST_F(ExportCommand, ShippedListTemplatesHoldTheirMarkers) {
@@ -165,7 +191,7 @@ TEST_F(ExportCommand, ShippedCalendarTemplatesFillTheMonth) {
         EXPECT_EQ(page.count(QStringLiteral("<td class=xwhite1>")), 31) << c.file;
     }
     EXPECT_TRUE(Page("March Homework Calendar.html").contains("1:30&nbsp;Study Left"));
-    EXPECT_EQ(opened.opened().size(), 3);
+    EXPECT_EQ(shell.requests().size(), 3);
     EXPECT_EQ(w.grid.SortColumn, 4);
 }
 

@@ -80,7 +80,7 @@ TEST_F(ExportMenu, EachEntryRunsItsExportAndRefreshes) {
 }
 
 TEST_F(ExportMenu, TheEventCalendarOfTheShownMonth) {
-    testsupport::OpenRecorder opened;
+    testsupport::ShellRecorder shell;
     const QDir data(QStringLiteral(TQ_DATA_DIR));
     const QString name = QStringLiteral("Tasks-Events Calendar Template3.html");
     ASSERT_TRUE(QFile::copy(data.filePath(name), QDir(drive.exec()).filePath(name)));
@@ -99,7 +99,7 @@ TEST_F(ExportMenu, TheEventCalendarOfTheShownMonth) {
     EXPECT_TRUE(page.contains(
         QStringLiteral("<th>%1</th>")
             .arg(w.Control(QStringLiteral("LabelCalDay"), 0)->property("Tag").toString())));
-    EXPECT_EQ(opened.opened().size(), 1);
+    EXPECT_EQ(shell.requests().size(), 1);
     // The export leaves the list sort by start time; the refresh after it keeps it.
     EXPECT_EQ(w.SortColumn, 4);
     EXPECT_EQ(w.SortDirection, 1);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "mainwindow/FrmColors.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/tests/WindowTestHelpers.h"
 #include "platform/testsupport/TestSupport.h"
@@ -279,6 +280,12 @@ TEST_F(GridInput, RemindersRowsOpenTheirItemByKind) {
 TEST_F(GridInput, TheDispatcherRunsTheCommandOfTheItemsTag) {
     AddHomework(2);
     w.SetHomeworkMode();
+    // The colours window opens and is left with Cancel.
+    testsupport::ModalScript modal;
+    modal.Then([](QDialog& d) {
+        static_cast<frmColors&>(d).ButtonCancel_Click();
+        return int(QDialog::Rejected);
+    });
     const struct {
         const char* caption;
         const char* call;

@@ -106,3 +106,19 @@ TEST_F(PlannerLink, TheNewEventButtonOffersNineOClockAndEditEventSplitsOffAnOccu
     EXPECT_EQ(w.CallLog.first(), "EditEvent(1)");
     EXPECT_EQ(Refreshes(w.CallLog), QStringList({"RefreshMainView(NewRecord)"}));
 }
+
+TEST_F(PlannerLink, TheUnloadClosesAnOpenEditorAsCancelled) {
+    w.EndProgram = [] {};
+    modal.Then([&](QDialog& dialog) {
+        pickertest::ShowActive(&dialog);
+        w.Planner().Task()->TextBoxDescription->setText("Half typed");
+        // The desktop session ends while the editor is open.
+        w.UnloadMainWindow(frmMain::kUnloadSessionEnd);
+        EXPECT_FALSE(dialog.isVisible());
+        return 0;
+    });
+    w.Pending.NewTask();
+    EXPECT_EQ(store.count(Kind::Task), 0);
+    EXPECT_TRUE(w.IsUnloaded());
+    EXPECT_TRUE(w.CallLog.contains("Unload FrmTask"));
+}

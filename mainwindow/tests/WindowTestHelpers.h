@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/Activation.h"
+
 inline void SendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button) {
     const QPointF at(2, 2);
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
@@ -41,4 +43,12 @@ inline void Pick(QComboBox* combo, const QString& text) {
     const int index = combo->findText(text);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// Activation moving to a window from another of the program's windows, as a dialog's show
+// or the close of a dialog over it brings.
+inline void ActivateFromAnotherWindow(QWidget* window) {
+    QWidget other;
+    platform::ActivationTracker::Instance().NoteActivated(&other);
+    platform::ActivationTracker::Instance().NoteActivated(window);
 }

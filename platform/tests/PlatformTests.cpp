@@ -104,7 +104,10 @@ TEST(Files, SpecialFolderAnswersForTheCurrentUserOrNothing) {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     EXPECT_EQ(GetSpecialFolderPath(kFolderAppData, 0), "");  // does not exist yet
     QDir().mkpath(home.path() + "/data");
-    QDir().mkpath(home.path() + "/config/autostart");
+    // A missing autostart folder is made on request.
+    EXPECT_EQ(GetSpecialFolderPath(kFolderAltStartup, 0), "");
+    EXPECT_EQ(MakeSpecialFolder(kFolderAltStartup), home.path() + "/config/autostart");
+    EXPECT_EQ(MakeSpecialFolder(5), "");
     EXPECT_EQ(GetSpecialFolderPath(kFolderAppData, 0), home.path() + "/data");
     EXPECT_EQ(GetSpecialFolderPath(kFolderAltStartup, 0), home.path() + "/config/autostart");
     EXPECT_EQ(GetSpecialFolderPath(5, 0), "");

@@ -45,15 +45,22 @@ ModalScript::~ModalScript() {
     platform::SetModalHandler(std::move(previous_));
 }
 
-OpenRecorder::OpenRecorder() {
-    previous_ = platform::SetOpenDocumentHandler([this](const QUrl& url) {
-        opened_.push_back(url);
-        return true;
+ShellRecorder::ShellRecorder() {
+    previous_ = platform::SetShellHandler([this](const platform::ShellRequest& r) {
+        requests_.push_back(r);
+        return result;
     });
 }
 
-OpenRecorder::~OpenRecorder() {
-    platform::SetOpenDocumentHandler(std::move(previous_));
+ShellRecorder::~ShellRecorder() {
+    platform::SetShellHandler(std::move(previous_));
+}
+
+QStringList ShellRecorder::targets() const {
+    QStringList out;
+    for (const platform::ShellRequest& r : requests_)
+        out << r.target;
+    return out;
 }
 
 FixedClock::FixedClock(const QDateTime& now) : now_(std::make_shared<QDateTime>(now)) {

@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Gui.h"
 #include "platform/Messages.h"
-#include "platform/OpenDocument.h"
+#include "platform/Shell.h"
 #include "platform/U3Env.h"
 
 namespace testsupport {
@@ -63,20 +63,24 @@ private:
     platform::ModalHandler previous_;
 };
 
-// Records every document handed to its default program while it lives, opening nothing,
-// and answers that it was opened. Outside a recorder, opening a document fails the test.
-class OpenRecorder {
+// Captures every request to open a page, folder or document while it lives and answers
+// with `result` (started, no process id, unless a test sets one). Outside a recorder, any
+// such request fails the running test.
+class ShellRecorder {
 public:
-    OpenRecorder();
-    ~OpenRecorder();
-    OpenRecorder(const OpenRecorder&) = delete;
-    OpenRecorder& operator=(const OpenRecorder&) = delete;
+    ShellRecorder();
+    ~ShellRecorder();
+    ShellRecorder(const ShellRecorder&) = delete;
+    ShellRecorder& operator=(const ShellRecorder&) = delete;
 
-    const QList<QUrl>& opened() const { return opened_; }
+    platform::ShellResult result{true, 0};
+    const QList<platform::ShellRequest>& requests() const { return requests_; }
+    // The targets requested, in order.
+    QStringList targets() const;
 
 private:
-    QList<QUrl> opened_;
-    platform::OpenDocumentHandler previous_;
+    QList<platform::ShellRequest> requests_;
+    platform::ShellHandler previous_;
 };
 
 // Pins the clock to a moment while it lives.

@@ -1,16 +1,16 @@
 #pragma once
 // The main window as the record editors reach it: the owner of their modal shows, the
 // day the user works on, the calendar's first weekday, the stash pictures, the central
-// refresh, and for the task and event editors the store, the type table and the main
-// window's fields they share with it.
+// refresh (school/EditorDialog.h), and for the task and event editors the store, the type
+// table and the main window's fields they share with it (planner/PlannerHost.h).
 #include "planner/PlannerHost.h"
 #include "school/EditorDialog.h"
 
 class frmMain;
 
-class MainEditorOwner : public EditorOwner, public PlannerHost {
+class MainWindowEditorOwner : public EditorOwner, public PlannerHost {
 public:
-    explicit MainEditorOwner(frmMain& window) : w_(window) {}
+    explicit MainWindowEditorOwner(frmMain& window) : w_(window) {}
 
     // EditorOwner
     QWidget* mainWindow() override;

@@ -1,0 +1,168 @@
+#include "reminders/NextAlarm.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "schedule/Dates.h"
+#include "schedule/ReminderForms.h"
+#include "store/Store.h"
+#include "store/StoredDates.h"
+
+namespace reminders {
+
+namespace {
+
+// The walk's counters are 16-bit: a series that needs more steps has no next alarm.
+constexpr int kMaxSteps = 32767;
+
+const QString kTrue = QStringLiteral("True");
+
+int OrdinalOf(const QString& word) {
+    static const QStringList words = {"First", "Second", "Third", "Fourth", "Last"};
+    return int(words.indexOf(word)) + 1;  // 0 when unknown
+}
+
+int WeekdayOf(const QString& word) {
+    if (word == QLatin1String("Day")) return 0;
+    static const QStringList names = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                      "Friday", "Saturday", "Sunday"};
+    const qsizetype i = names.indexOf(word);
+    return i < 0 ? -1 : int(i) + 1;
+}
+
+// The candidate of the nth-day rule in the month of `month`.
+QDate NthDayOfMonth(const QDate& month, int ordinal, int weekday) {
+    const int year = month.year();
+    const int m = month.month();
+    if (ordinal == 5) {
+        QDate d(year, m, DaysInMonth(year, m));
+        if (weekday == 0) return d;
+        while (d.dayOfWeek() != weekday)
+            d = d.addDays(-1);
+        return d;
+    }
+    if (weekday == 0) return QDate(year, m, ordinal);
+    QDate d(year, m, 1 + 7 * (ordinal - 1));
+    while (d.dayOfWeek() != weekday)
+        d = d.addDays(1);
+    return d;
+}
+
+// A series' exception dates; parts that are no date are left out.
+QList<QDate> ExceptionDates(const QString& text) {
+    QList<QDate> dates;
+    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QDate d = ReadDateText(part);
+        if (d.isValid()) dates.append(d);
+    }
+    return dates;
+}
+
+// One occurrence as the fields hold it: its day and its alarm, both as texts.
+struct Occurrence {
+    QString day;
+    QString alarm;
+};
+
+// The candidate days of a series after a given day, one per call, as the walk above steps
+// through them. The same-date rule counts from the series' first date at every walk.
+class SeriesCandidates {
+public:
+    SeriesCandidates(const Store& store, int index, const QDate& from);
+    // The next candidate; invalid when the series can give none.
+    QDate Next();
+
+private:
+    enum class Rule { Weekly, SameDate, NthDay };
+    Rule rule_ = Rule::Weekly;
+    bool yearly_ = false;
+    QString letters_;   // seven "T"/"F", Monday first
+    QDate first_;       // the series' first date
+    int ordinal_ = 0;   // 1 to 4 for "First" to "Fourth", 5 for "Last", 0 unknown
+    int weekday_ = -1;  // Qt's Monday 1 to Sunday 7; 0 for "Day"; -1 unknown
+    QDate day_;         // the last candidate
+    int steps_ = 0;     // of the same-date rule
+};
+
+}  // namespace
+
+SeriesCandidates::SeriesCandidates(const Store& s, int i, const QDate& from) : day_(from) {
+    const QString recurrence = s.EventRecurrence.value(i);
+    yearly_ = recurrence == QLatin1String("Year");
+    if (recurrence == QLatin1String("Day")) {
+        rule_ = Rule::Weekly;
+        letters_ = s.EventRepeatDaily.value(i);
+    } else if (s.EventSameDate.value(i) == kTrue) {
+        // Any other recurrence text steps as "Month", as the recurrence test reads it.
+        rule_ = Rule::SameDate;
+        first_ = ReadDateText(s.EventDate.value(i));
+    } else {
+        rule_ = Rule::NthDay;
+        ordinal_ = OrdinalOf(s.EventRepeatNumber.value(i));
+        weekday_ = WeekdayOf(s.EventRepeatDay.value(i));
+    }
+}
+
+QDate SeriesCandidates::Next() {
+    switch (rule_) {
+        case Rule::Weekly: {
+            if (!day_.isValid()) return {};
+            for (int step = 1; step <= 7; ++step) {
+                const QDate d = day_.addDays(step);
+                if (letters_.mid(d.dayOfWeek() - 1, 1) == QLatin1String("T")) return day_ = d;
+            }
+            return day_ = QDate();  // no weekday flagged
+        }
+        case Rule::SameDate:
+            if (!first_.isValid()) return {};
+            ++steps_;
+            return day_ = yearly_ ? DateAddMulti(first_, steps_, 0, 0)
+                                  : DateAddMulti(first_, 0, steps_, 0);
+        case Rule::NthDay:
+            if (!day_.isValid() || ordinal_ == 0 || weekday_ < 0) return {};
+            day_ = yearly_ ? DateAddMulti(day_, 1, 0, 0) : DateAddMulti(day_, 0, 1, 0);
+            return day_ = NthDayOfMonth(day_, ordinal_, weekday_);
+    }
+    return {};
+}
+
+void AdvanceEventReminder(Store& s, int i, const QDateTime& now) {
+    const qint64 lead = LeadMinutes(s.EventReminderTime.value(i));
+    const QString startTime = s.EventTime.value(i);
+    const QString storedDay = s.EventReminderNextDay.value(i);
+    const QDate from = ReadDateText(storedDay);
+    const Occurrence stored{from.isValid() ? FormatStoredDate(from) : storedDay,
+                            s.EventReminderNextAlarm.value(i)};
+    Occurrence current = stored;
+    Occurrence next = stored;
+    const QDate end =
+        s.EventEnd.value(i) == kTrue ? ReadDateText(s.EventEndDate.value(i)) : QDate();
+    const QList<QDate> exceptions = ExceptionDates(s.EventExceptions.value(i));
+
+    SeriesCandidates candidates(s, i, from);
+    bool ended = true;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        const QDate d = candidates.Next();
+        const QDateTime start = OccurrenceStart(d, startTime);
+        if (!start.isValid()) break;
+        const QDateTime alarm = AddMinutes(start, -lead);
+        if (end.isValid() && d > end) break;
+        if (exceptions.contains(d)) continue;
+        const Occurrence candidate{FormatStoredDate(d), AlarmText(alarm)};
+        if (SerialSeconds(alarm) - SerialSeconds(now) >= 1) {
+            next = candidate;
+            ended = false;
+            break;
+        }
+        current = candidate;
+    }
+
+    if (ended) s.EventReminder.replace(i, QStringLiteral("False"));
+    s.EventReminderList.replace(i, kTrue);
+    s.EventReminderCurrentDay.replace(i, current.day);
+    s.EventReminderAlarm.replace(i, current.alarm);
+    s.EventReminderNextDay.replace(i, next.day);
+    s.EventReminderNextAlarm.replace(i, next.alarm);
+}
+
+}  // namespace reminders

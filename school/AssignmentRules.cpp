@@ -1,0 +1,183 @@
+#include "school/AssignmentRules.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "platform/LocaleFormats.h"
+#include "store/StoredDates.h"
+#include "store/StoredText.h"
+
+namespace {
+
+bool AllDigits(const QString& s) {
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+// "0" & n, last two characters.
+QString TwoDigits(int n) {
+    return (QStringLiteral("0") + QString::number(n)).right(2);
+}
+
+// A whole number read from a piece of a stored text; 0 when it is none.
+int WholeOr0(const QString& text) {
+    double v = 0;
+    if (!ReadLocaleNumber(text, v)) return 0;
+    v = RoundHalfEven(v);
+    return std::abs(v) < 1e9 ? int(v) : 0;
+}
+
+// A time of day as a reminder time box may hold it: the stored forms ("9:00 AM",
+// "09:00 AM", "21:00") and an hour with AM or PM alone ("7 pm").
+QTime ReadReminderTime(const QString& text) {
+    const QTime t = platform::ParseTimeText(text);
+    if (t.isValid()) return t;
+    static const QRegularExpression hourOnly(
+        QStringLiteral("^\\s*(\\d{1,2})\\s*([AaPp][Mm])\\s*$"));
+    const QRegularExpressionMatch m = hourOnly.match(text);
+    if (!m.hasMatch()) return {};
+    int h = m.captured(1).toInt();
+    if (h < 1 || h > 12) return {};
+    const bool pm = m.captured(2).toUpper() == QLatin1String("PM");
+    if (h == 12) h = 0;
+    return QTime(pm ? h + 12 : h, 0);
+}
+
+// Rounds half away from zero, as the "#0" format does; a hair of tolerance keeps a
+// half that the division could not represent exactly (89.4999...) a half.
+double RoundHalfAway(double v) {
+    const double r = std::floor(std::abs(v) + 0.5 + 1e-9);
+    return v < 0 ? -r : r;
+}
+
+}  // namespace
+
+QStringList ReminderTimeItems() {
+    QStringList items;
+    for (int h = 0; h < 24; ++h) {
+        const int h12 = h % 12 == 0 ? 12 : h % 12;
+        for (const char* m : {"00", "15", "30", "45"})
+            items << QStringLiteral("%1:%2 %3")
+                         .arg(h12)
+                         .arg(QLatin1String(m))
+                         .arg(h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    }
+    return items;
+}
+
+QStringList AssignmentTypeItems() {
+    return {"Assignment", "Test", "Quiz", "Reading", "Study", "Report", "Project"};
+}
+
+QStringList PercentItems() {
+    return {"0%", "25%", "50%", "75%", "100%"};
+}
+
+QStringList EstTimeItems() {
+    QStringList items;
+    for (int m = 15; m < 5 * 60; m += 15)
+        items << TimeLeftText(m);
+    for (int h : {5, 6, 7, 8, 9, 10, 15, 20})
+        items << TimeLeftText(h * 60);
+    return items;
+}
+
+QString NormalizePercentText(const QString& typed) {
+    QString t = typed;
+    t.remove(QLatin1Char('%'));
+    if (t.size() > 3 || !AllDigits(t) || t.toInt() > 100) t = QStringLiteral("0");
+    return t + QLatin1Char('%');
+}
+
+QString NormalizeEstTimeText(const QString& typed) {
+    const QString fallback = QString::fromLatin1(kDefaultEstTime);
+    if (typed.isEmpty() || typed.size() > 8) return fallback;
+    for (QChar c : typed)
+        if (!(c.isDigit() && c.unicode() < 128) && c != u':' && c != u' ') return fallback;
+    const qsizetype colon = typed.indexOf(QLatin1Char(':'));
+    if (colon < 0) return fallback;
+    const QString hText = TrimBlanks(typed.left(colon));
+    const QString mText = TrimBlanks(typed.mid(colon + 1));
+    int h = AllDigits(hText) ? std::min(hText.toInt(), 99) : 0;
+    int m = AllDigits(mText) ? mText.toInt() : 30;
+    if (m > 59) m = 0;
+    if (h == 0 && m == 0) m = 1;
+    return TwoDigits(h) + QStringLiteral(" : ") + TwoDigits(m);
+}
+
+QString NormalizeTypeText(const QString& typed) {
+    return typed.size() >= 11 ? typed.left(10) : typed;
+}
+
+QString NormalizeReminderTimeText(const QString& typed) {
+    QTime t = ReadReminderTime(typed);
+    // A date alone is the midnight at its start.
+    if (!t.isValid() &&
+        (platform::ParseShortDate(typed).isValid() || ParseStoredDate(typed).isValid()))
+        t = QTime(0, 0);
+    if (!t.isValid()) t = QTime(9, 0);
+    return platform::FormatMediumTime(t);
+}
+
+int MinutesLeft(const QString& estTime, const QString& percent, bool done) {
+    if (done || percent == QLatin1String("100%")) return 0;
+    const int total = WholeOr0(estTime.left(2)) * 60 + WholeOr0(estTime.right(2));
+    QString p = percent;
+    p.remove(QLatin1Char('%'));
+    const double left = RoundHalfEven(total - total * double(WholeOr0(p)) / 100.0);
+    return left < 1 ? 1 : int(left);
+}
+
+QString TimeLeftText(int minutes) {
+    return TwoDigits(minutes / 60) + QStringLiteral(" : ") + TwoDigits(minutes % 60);
+}
+
+bool AcceptablePoints(const QString& text) {
+    const QString s = TrimBlanks(text);
+    if (s.isEmpty()) return true;
+    double v = 0;
+    return ReadLocaleNumber(s, v) && v >= 0;
+}
+
+AssignmentGrade GradeOf(const QString& score, const QString& total) {
+    double s = 0, t = 0;
+    if (!ReadLocaleNumber(score, s) || !ReadLocaleNumber(total, t) || t == 0) return {};
+    const double p = s * 100.0 / t;
+    return {true, QString::number(RoundHalfAway(p), 'f', 0) + QLatin1Char('%'),
+            AssignmentLetter(p)};
+}
+
+QString AssignmentLetter(double p) {
+    if (p >= 93) return QStringLiteral("A");
+    if (p >= 90) return QStringLiteral("A-");
+    if (p >= 88) return QStringLiteral("B+");
+    if (p > 82) return QStringLiteral("B");
+    if (p >= 80) return QStringLiteral("B-");
+    if (p >= 78) return QStringLiteral("C+");
+    if (p > 72) return QStringLiteral("C");
+    if (p >= 70) return QStringLiteral("C-");
+    if (p >= 68) return QStringLiteral("D+");
+    if (p > 62) return QStringLiteral("D");
+    if (p >= 60) return QStringLiteral("D-");
+    return QStringLiteral("E");
+}
+
+QString ReminderAlarmText(const QString& shortDate, const QString& timeText) {
+    QDate d = platform::ParseShortDate(shortDate);
+    if (!d.isValid()) d = ReadDateText(shortDate);
+    const QTime t = ReadReminderTime(timeText);
+    if (!d.isValid() || !t.isValid()) return QString();
+    return FormatStoredDate(d) + QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm")) +
+           QStringLiteral(":00");
+}
+
+bool ReadableAlarm(const QString& alarm) {
+    const QString t = TrimBlanks(alarm);
+    const qsizetype blank = t.indexOf(QLatin1Char(' '));
+    if (blank < 0) return false;
+    return ParseStoredDate(t.left(blank)).isValid() &&
+           platform::ParseTimeText(t.mid(blank + 1)).isValid();
+}
