@@ -70,8 +70,11 @@ QString StartupExecLine(const QString& program, const platform::U3Env& env) {
         {"U3_DEVICE_DOCUMENT_PATH", env.deviceDocumentPath}};
     for (const auto& [name, value] : variables)
         if (!value.isEmpty()) arguments << QString::fromLatin1(name) + QLatin1Char('=') + value;
-    // A program path that starts with "-" would be read by env as an option.
-    if (program.isEmpty() || program.startsWith(QLatin1Char('-'))) return QString();
+    // A program path that starts with "-" would be read by env as an option, and one that
+    // holds "=" as one more variable, leaving "Startup Folder" to be run as the program.
+    if (program.isEmpty() || program.startsWith(QLatin1Char('-')) ||
+        program.contains(QLatin1Char('=')))
+        return QString();
     arguments << program << QStringLiteral("Startup Folder");
     QStringList quoted;
     for (const QString& a : arguments) {

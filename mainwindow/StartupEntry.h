@@ -21,7 +21,8 @@ QString DesktopExecArgument(const QString& argument);
 QString DesktopStringValue(const QString& text);
 
 // The Exec line's value: "env", each non-empty U3 variable as NAME=value, the program and
-// "Startup Folder". Empty text when an argument cannot be written.
+// "Startup Folder". Empty text when an argument cannot be written, or when env would not
+// take the program for the command to run (a path starting with "-" or holding "=").
 QString StartupExecLine(const QString& program, const platform::U3Env& env);
 
 // The whole desktop file; empty text when the Exec line cannot be written.

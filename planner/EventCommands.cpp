@@ -3,22 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "planner/FrmEvent.h"
 #include "planner/FrmRecurrence.h"
 #include "planner/PlannerHost.h"
-#include "planner/TextEntry.h"
 #include "platform/LocaleFormats.h"
 #include "platform/Messages.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
 
 namespace {
-
-QString Flag(bool on) {
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 // The event editor shown modally, placed on its first show; false when it was cancelled.
 bool ShowEventEditor(frmEvent& editor, PlannerHost& host) {
@@ -48,7 +44,7 @@ RecordValues EventValuesFromEditor(const frmEvent& e, EventWrite write, bool cle
             {&Store::EventDuration, e.ComboDuration->currentText()},
             {&Store::EventDesc, e.TextBoxEvent->text()},
             {&Store::EventType, e.TypeText},
-            {&Store::EventReminder, Flag(e.CheckboxReminder->isChecked())},
+            {&Store::EventReminder, FlagText(e.CheckboxReminder->isChecked())},
             {&Store::EventReminderTime, e.ComboReminderTime->currentText()},
             {&Store::EventReminderAlarm, e.ReminderAlarm},
             {&Store::EventReminderList, e.ReminderList},
@@ -58,12 +54,12 @@ RecordValues EventValuesFromEditor(const frmEvent& e, EventWrite write, bool cle
             {&Store::EventRecurrence, e.Recurrence},
             {&Store::EventExceptions, exceptions},
             {&Store::EventParentID, parent},
-            {&Store::EventSameDate, Flag(monthly ? r.RadioMonthlyThisDate->isChecked()
-                                                 : r.RadioYearlyThisDate->isChecked())},
+            {&Store::EventSameDate, FlagText(monthly ? r.RadioMonthlyThisDate->isChecked()
+                                                     : r.RadioYearlyThisDate->isChecked())},
             {&Store::EventRepeatNumber, monthly ? e.MonthlyRepeatNumber : e.YearlyRepeatNumber},
             {&Store::EventRepeatDay, monthly ? e.MonthlyRepeatDay : e.YearlyRepeatDay},
             {&Store::EventRepeatDaily, letters},
-            {&Store::EventEnd, Flag(r.CheckboxRepeatEndDate->isChecked())},
+            {&Store::EventEnd, FlagText(r.CheckboxRepeatEndDate->isChecked())},
             {&Store::EventEndDate, FormatStoredDate(r.EndDate)},
             {&Store::EventNotes, StoredLineBreaks(e.TextBoxNotes->toPlainText())}};
 }
@@ -74,6 +70,8 @@ QString ExceptionsWith(const QString& exceptions, const QDate& day) {
 
 int RemoveChildEvents(Store& store, const QString& seriesId) {
     int removed = 0;
+    // An event without a parent is nobody's child, whatever id it is compared with.
+    if (seriesId.isEmpty()) return removed;
     for (int k = store.count(Kind::Event); k >= 1; --k) {
         if (store.EventParentID[k] != seriesId) continue;
         store.removeRecord(Kind::Event, k);

@@ -35,5 +35,5 @@ RecordValues EventValuesFromEditor(const frmEvent& editor, EventWrite write, boo
 QString ExceptionsWith(const QString& exceptions, const QDate& day);
 
 // Removes, from the last record to the first, every event whose parent_id is exactly
-// `seriesId`. Returns how many went.
+// `seriesId`; an empty id removes nothing. Returns how many went.
 int RemoveChildEvents(Store& store, const QString& seriesId);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
@@ -19,6 +20,7 @@
 #include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
 #include "school/AssignmentRules.h"
+#include "school/EditorInput.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
@@ -80,7 +82,7 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     TextBoxEvent->setObjectName(QStringLiteral("TextBoxEvent"));
     TextBoxEvent->setMaxLength(100);
     TextBoxEvent->setGeometry(platform::TwipsRect(120, 1080, 5820, 315));
-    RefuseOutsideCodepage(TextBoxEvent);
+    AcceptCodepageTextOnly(TextBoxEvent);
     CreateLabel(this, QStringLiteral("LabelStartTime"), QStringLiteral("Start Time"), 120, 1560,
                 1560, 240);
     ComboStartTime = CreateEditableCombo(this, QStringLiteral("ComboStartTime"));
@@ -119,7 +121,8 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
 
     // Notes and the buttons.
     CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 3300, 1800, 240);
-    TextBoxNotes = new NotesBox(this, QStringLiteral("TextBoxNotes"), 20000);
+    TextBoxNotes = AddNotesBox(this, "TextBoxNotes", 0, 0, 0, 0);
+    AcceptCodepageTextOnly(TextBoxNotes, 20000);
     TextBoxNotes->setGeometry(platform::TwipsRect(120, 3540, 5820, 1320));
     ButtonOK->setGeometry(platform::TwipsRect(2340, 5010, 1110, 375));
     ButtonCancel->setGeometry(platform::TwipsRect(3540, 5010, 1110, 375));
@@ -135,9 +138,9 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     connect(ComboType, &QComboBox::activated, this, &frmEvent::ComboType_Click);
     connect(CheckboxReminder, &QCheckBox::toggled, this, &frmEvent::CheckboxReminder_Click);
     connect(ButtonOpenRecur, &QPushButton::clicked, this, &frmEvent::ButtonOpenRecur_Click);
-    NormaliseOnCommit(ComboStartTime, [this] { NormalizeEventStartTime(); });
-    NormaliseOnCommit(ComboDuration, [this] { NormalizeEventDuration(); });
-    NormaliseOnCommit(ComboReminderTime, [this] { NormalizeEventReminderTime(); });
+    OnEnterOrLeave(ComboStartTime, [this] { NormalizeEventStartTime(); });
+    OnEnterOrLeave(ComboDuration, [this] { NormalizeEventDuration(); });
+    OnEnterOrLeave(ComboReminderTime, [this] { NormalizeEventReminderTime(); });
 }
 
 // ---- Loading and activation ----
@@ -337,9 +340,7 @@ void frmEvent::ComboType_Click() {
 
 void frmEvent::NormalizeEventStartTime() {
     if (filling_) return;
-    QTime time = platform::ParseTimeText(ComboStartTime->currentText());
-    if (!time.isValid()) time = QTime(9, 0);
-    SetComboText(ComboStartTime, platform::FormatMediumTime(time));
+    SetComboText(ComboStartTime, NormalizeTimeOfDayText(ComboStartTime->currentText()));
     Changed = true;
     CheckEventPastMidnight();
 }

@@ -12,13 +12,13 @@
 
 #include "school/EditorDialog.h"
 
-class NotesBox;
 class PlannerHost;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class frmRecurrence;
 
 class frmEvent : public EditorDialog {
@@ -73,7 +73,7 @@ public:
     QLabel* LabelRemTime;
     QLabel* LabelRemBG1;
     QLabel* LabelRemBG2;
-    NotesBox* TextBoxNotes;
+    QPlainTextEdit* TextBoxNotes;
     QFrame* PicRecurring;
     QLabel* LabelRecur;
     QLabel* LabelRecurStatus;

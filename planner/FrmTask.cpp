@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
@@ -16,6 +17,8 @@
 #include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
 #include "school/AssignmentRules.h"
+#include "school/EditorInput.h"
+#include "school/EditorStore.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
 
@@ -24,13 +27,6 @@ namespace {
 const QColor kDimText(128, 128, 128);
 const long long kDoneColour = 0x8000;
 const long long kNotDoneColour = 0x2D52A0;
-
-// The date a date field holds, stored or in the short form; the given day when it does
-// not read.
-QDate DateOr(const QString& text, const QDate& otherwise) {
-    const QDate d = ReadDateText(text);
-    return d.isValid() ? d : otherwise;
-}
 
 }  // namespace
 
@@ -49,7 +45,7 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     TextBoxDescription->setObjectName(QStringLiteral("TextBoxDescription"));
     TextBoxDescription->setMaxLength(100);
     TextBoxDescription->setGeometry(platform::TwipsRect(120, 360, 2400, 315));
-    RefuseOutsideCodepage(TextBoxDescription);
+    AcceptCodepageTextOnly(TextBoxDescription);
     // Only the box shows; LabelDeadline beside it carries the caption in its state's colour.
     CheckBoxDeadline = CreateCheckBox(this, QStringLiteral("CheckBoxDeadline"),
                                       QStringLiteral("Date"), 2640, 105, 240, 270);
@@ -77,7 +73,7 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
                 240);
     ComboPriority = CreateEditableCombo(this, QStringLiteral("ComboPriority"));
     ComboPriority->setGeometry(platform::TwipsRect(2040, 1080, 1320, 315));
-    RefuseOutsideCodepage(ComboPriority->lineEdit());
+    AcceptCodepageTextOnly(ComboPriority->lineEdit());
     CreateLabel(this, QStringLiteral("LabelPercentComplete"), QStringLiteral("% Complete"), 3480,
                 840, 1080, 240);
     ComboPercentComplete = CreateEditableCombo(this, QStringLiteral("ComboPercentComplete"));
@@ -106,7 +102,8 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
 
     // Notes and the buttons.
     CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 2580, 1800, 240);
-    TextBoxNotes = new NotesBox(this, QStringLiteral("TextBoxNotes"), 20000);
+    TextBoxNotes = AddNotesBox(this, "TextBoxNotes", 0, 0, 0, 0);
+    AcceptCodepageTextOnly(TextBoxNotes, 20000);
     TextBoxNotes->setGeometry(platform::TwipsRect(120, 2820, 5520, 1800));
     ButtonOK->setGeometry(platform::TwipsRect(2100, 4770, 1110, 375));
     ButtonCancel->setGeometry(platform::TwipsRect(3315, 4770, 1110, 375));
@@ -125,9 +122,9 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     connect(CheckboxReminder, &QCheckBox::toggled, this, &FrmTask::CheckboxReminder_Click);
     connect(TextboxReminderDate, &QLineEdit::textChanged, this,
             &FrmTask::TextboxReminderDate_Change);
-    NormaliseOnCommit(ComboPercentComplete, [this] { NormalizeTaskPercent(); });
-    NormaliseOnCommit(ComboPriority, [this] { NormalizeTaskPriority(); });
-    NormaliseOnCommit(ComboReminderTime, [this] { NormalizeReminderTime(); });
+    OnEnterOrLeave(ComboPercentComplete, [this] { NormalizeTaskPercent(); });
+    OnEnterOrLeave(ComboPriority, [this] { NormalizeTaskPriority(); });
+    OnEnterOrLeave(ComboReminderTime, [this] { NormalizeReminderTime(); });
 }
 
 // ---- Loading and activation ----
@@ -220,7 +217,7 @@ void FrmTask::FillEdit() {
     ComboType->setCurrentIndex(shown.isEmpty() ? -1 : ComboType->findText(shown, Qt::MatchExactly));
     SetComboText(ComboPercentComplete, PercentComplete);
 
-    const QDate deadline = DateOr(TaskDateText, selected);
+    const QDate deadline = DateTextOr(TaskDateText, selected);
     if (!ReadDateText(TaskDateText).isValid()) TaskDateText = platform::FormatShortDate(deadline);
     TextboxTaskDate->setText(platform::FormatLongDate(deadline));
     const bool dated = FlagReadsTrue(DateExists);
@@ -229,7 +226,7 @@ void FrmTask::FillEdit() {
 
     const bool reminder = FlagReadsTrue(Reminder);
     CheckboxReminder->setChecked(reminder);
-    const QDate remDate = DateOr(ReminderDate, selected);
+    const QDate remDate = DateTextOr(ReminderDate, selected);
     ReminderDate = platform::FormatShortDate(remDate);
     TextboxReminderDate->setText(platform::FormatLongDate(remDate));
     SetComboText(ComboReminderTime, ReminderTime);
@@ -347,9 +344,7 @@ void FrmTask::TextboxReminderDate_Change() {
 
 void FrmTask::NormalizeReminderTime() {
     if (filling_) return;
-    QTime time = platform::ParseTimeText(ComboReminderTime->currentText());
-    if (!time.isValid()) time = QTime(9, 0);
-    SetComboText(ComboReminderTime, platform::FormatMediumTime(time));
+    SetComboText(ComboReminderTime, NormalizeTimeOfDayText(ComboReminderTime->currentText()));
     ComputeAlarm();
     Changed = true;
 }

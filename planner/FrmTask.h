@@ -8,12 +8,12 @@
 
 #include "school/EditorDialog.h"
 
-class NotesBox;
 class PlannerHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 class FrmTask : public EditorDialog {
     Q_OBJECT
@@ -54,7 +54,7 @@ public:
     QLabel* LabelRemTime;
     QLabel* LabelRemBG1;
     QLabel* LabelRemBG2;
-    NotesBox* TextBoxNotes;
+    QPlainTextEdit* TextBoxNotes;
 
     // ---- Handlers ----
     void CheckBoxDone_Click();

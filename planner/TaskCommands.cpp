@@ -3,40 +3,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "planner/FrmTask.h"
 #include "planner/PlannerHost.h"
-#include "planner/TextEntry.h"
 #include "platform/Clock.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
 
-namespace {
-
-QString Flag(bool on) {
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-// A date field of the editor as "yyyy/mm/dd"; `otherwise` when it does not read.
-QString StoredForm(const QString& text, const QString& otherwise) {
-    const QDate d = ReadDateText(text);
-    return d.isValid() ? FormatStoredDate(d) : otherwise;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 RecordValues TaskValuesFromEditor(const FrmTask& e) {
     const QString today = FormatStoredDate(platform::Today());
     const bool dated = e.CheckBoxDeadline->isChecked();
     return {{&Store::TaskDesc, e.TextBoxDescription->text()},
-            {&Store::TaskDateExists, Flag(dated)},
-            {&Store::TaskDate, dated ? StoredForm(e.TaskDateText, today) : today},
+            {&Store::TaskDateExists, FlagText(dated)},
+            {&Store::TaskDate, dated ? StoredDateText(e.TaskDateText, today) : today},
             {&Store::TaskType, e.TypeText},
             {&Store::TaskPriority, e.ComboPriority->currentText()},
             {&Store::TaskPercentComplete, e.ComboPercentComplete->currentText()},
-            {&Store::TaskDone, Flag(e.CheckBoxDone->isChecked())},
-            {&Store::TaskReminder, Flag(e.CheckboxReminder->isChecked())},
-            {&Store::TaskReminderDate, StoredForm(e.ReminderDate, e.ReminderDate)},
+            {&Store::TaskDone, FlagText(e.CheckBoxDone->isChecked())},
+            {&Store::TaskReminder, FlagText(e.CheckboxReminder->isChecked())},
+            {&Store::TaskReminderDate, StoredDateText(e.ReminderDate, e.ReminderDate)},
             {&Store::TaskReminderTime, e.ComboReminderTime->currentText()},
             {&Store::TaskReminderAlarm, e.ReminderAlarm},
             {&Store::TaskReminderList, e.ReminderList},

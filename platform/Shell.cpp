@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -14,12 +15,18 @@ ShellHandler& shellHandler() {
     return h;
 }
 
+// A document's path as the opener gets it: absolute, so that a name beginning with "-"
+// is not taken for an option and one holding ":" not for an address.
+QString AbsoluteDocumentPath(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
 // "xdg-open" with the path as its one argument, never through a shell. It ends once the
 // desktop has handed the document to a viewer, or with an error when none takes it.
 ShellResult StartOpener(const ShellRequest& r) {
     auto* opener = new QProcess(QCoreApplication::instance());
     opener->setProgram(QStringLiteral("xdg-open"));
-    opener->setArguments({r.target});
+    opener->setArguments({AbsoluteDocumentPath(r.target)});
     opener->setStandardOutputFile(QProcess::nullDevice());
     QObject::connect(opener, &QProcess::finished, opener,
                      [opener, onFailure = r.onFailure](int code, QProcess::ExitStatus status) {
@@ -47,7 +54,8 @@ ShellResult DesktopDefault(const ShellRequest& r) {
         case ShellRequest::Kind::Document:
             result = StartOpener(r);
             if (!result.started)
-                result.started = QDesktopServices::openUrl(QUrl::fromLocalFile(r.target));
+                result.started =
+                    QDesktopServices::openUrl(QUrl::fromLocalFile(AbsoluteDocumentPath(r.target)));
             break;
     }
     return result;

@@ -112,7 +112,7 @@ QString NormalizeTypeText(const QString& typed) {
     return typed.size() >= 11 ? typed.left(10) : typed;
 }
 
-QString NormalizeReminderTimeText(const QString& typed) {
+QString NormalizeTimeOfDayText(const QString& typed) {
     QTime t = ReadReminderTime(typed);
     // A date alone is the midnight at its start.
     if (!t.isValid() &&
@@ -163,21 +163,4 @@ QString AssignmentLetter(double p) {
     if (p > 62) return QStringLiteral("D");
     if (p >= 60) return QStringLiteral("D-");
     return QStringLiteral("E");
-}
-
-QString ReminderAlarmText(const QString& shortDate, const QString& timeText) {
-    QDate d = platform::ParseShortDate(shortDate);
-    if (!d.isValid()) d = ReadDateText(shortDate);
-    const QTime t = ReadReminderTime(timeText);
-    if (!d.isValid() || !t.isValid()) return QString();
-    return FormatStoredDate(d) + QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm")) +
-           QStringLiteral(":00");
-}
-
-bool ReadableAlarm(const QString& alarm) {
-    const QString t = TrimBlanks(alarm);
-    const qsizetype blank = t.indexOf(QLatin1Char(' '));
-    if (blank < 0) return false;
-    return ParseStoredDate(t.left(blank)).isValid() &&
-           platform::ParseTimeText(t.mid(blank + 1)).isValid();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The assignment editor's rules that need no window: its fixed lists, the normalisers of
-// typed text, the time left, the percentage and letter grade of a score, and the reminder's
-// alarm moment. The task editor shares the quarter-hour and percent lists and the percent
-// normaliser, the event editor the quarter hours.
+// typed text, the time left, and the percentage and letter grade of a score. The task
+// editor shares the quarter-hour and percent lists and the percent and time-of-day
+// normalisers, the event editor the quarter hours and the time-of-day normaliser.
 #include <QString>
 #include <QStringList>
 
@@ -31,9 +31,10 @@ QString NormalizePercentText(const QString& typed);
 QString NormalizeEstTimeText(const QString& typed);
 // A type of 11 characters or more keeps its first 10.
 QString NormalizeTypeText(const QString& typed);
-// A typed reminder time in the locale's medium time form ("07:30 PM"); "09:00 AM" when
-// the text is no time of day.
-QString NormalizeReminderTimeText(const QString& typed);
+// A typed time of day (a reminder time, an event's start) in the locale's medium time form
+// ("07:30 PM"): the stored forms, an hour with AM or PM alone ("7 pm"), and a date alone
+// (its midnight) are read; any other text gives "09:00 AM".
+QString NormalizeTimeOfDayText(const QString& typed);
 
 // ---- Progress ----
 // The minutes left of an estimate ("hh : mm") at a percent ("50%"): none when done (or at
@@ -53,10 +54,3 @@ struct AssignmentGrade {
 AssignmentGrade GradeOf(const QString& score, const QString& total);
 // The letter of a percentage: A, A-, B+, B, B-, C+, C, C-, D+, D, D-, E.
 QString AssignmentLetter(double percent);
-
-// ---- Reminder ----
-// The alarm moment of a reminder date in the short date form and a reminder time text:
-// "yyyy/MM/dd HH:mm:00". Empty when either cannot be read.
-QString ReminderAlarmText(const QString& shortDate, const QString& timeText);
-// Whether a stored alarm text reads as a date and time.
-bool ReadableAlarm(const QString& alarm);

@@ -1,5 +1,6 @@
 #include "school/EditorInput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -60,20 +61,30 @@ private:
 }  // namespace
 
 void OnEnterOrLeave(QWidget* control, std::function<void()> handler) {
-    new Hook(
+    // An editable drop-down box hands its keys and focus to its line edit, whose events
+    // are watched as well; a key counts where the focus is, so it counts once.
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* inner = combo ? combo->lineEdit() : nullptr;
+    auto* hook = new Hook(
         control,
-        [](QWidget*, QEvent* e) {
+        [control, inner](QWidget* watched, QEvent* e) {
             if (e->type() == QEvent::KeyPress) {
+                if (inner && (QApplication::focusWidget() == inner) != (watched == inner))
+                    return false;
                 const int key = static_cast<QKeyEvent*>(e)->key();
                 return key == Qt::Key_Return || key == Qt::Key_Enter;
             }
             if (e->type() == QEvent::FocusOut) {
+                // Not a move to the box's own list or line edit, to another window, or
+                // out of a window being hidden.
                 const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-                return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+                return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason &&
+                       control->window()->isVisible() && !control->hasFocus();
             }
             return false;
         },
         std::move(handler));
+    if (inner) inner->installEventFilter(hook);
 }
 
 void OnClick(QWidget* control, std::function<void()> handler) {

@@ -12,8 +12,8 @@ class QWidget;
 
 // Runs `handler` when Enter or Return is pressed in the control (an editable drop-down
 // box included) and when the focus leaves it for another control of its window. The
-// focus leaving with the window (a message box, another window) or to the box's own
-// drop-down list does not count.
+// focus leaving with the window (a message box, another window, the window being hidden)
+// or to the box's own drop-down list does not count. The key itself goes on.
 void OnEnterOrLeave(QWidget* control, std::function<void()> handler);
 
 // Runs `handler` on a click of the left mouse button (a press and a release) on the

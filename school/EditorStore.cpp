@@ -4,6 +4,7 @@
 
 #include "store/DataFiles.h"
 #include "store/KindTable.h"
+#include "store/StoredDates.h"
 
 namespace {
 
@@ -51,6 +52,20 @@ void ReplaceRecord(Store& store, Kind kind, int p, const RecordValues& values) {
 
 void DeleteRecord(Store& store, Kind kind, int p) {
     store.removeRecord(kind, p);
+}
+
+QString FlagText(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString StoredDateText(const QString& text, const QString& otherwise) {
+    const QDate d = ReadDateText(text);
+    return d.isValid() ? FormatStoredDate(d) : otherwise;
+}
+
+QDate DateTextOr(const QString& text, const QDate& otherwise) {
+    const QDate d = ReadDateText(text);
+    return d.isValid() ? d : otherwise;
 }
 
 void SaveKind(Store& store, Kind kind) {

@@ -2,6 +2,7 @@
 // The three ways an editor's command writes its outcome into a kind's columns (append
 // with the next free id, replace in place, delete), the save of the kind's file and the
 // refresh that follow.
+#include <QDate>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -32,6 +33,14 @@ void ReplaceRecord(Store& store, Kind kind, int p, const RecordValues& values);
 // Removes position p from every column of the kind, the id column included; every later
 // record moves up one position.
 void DeleteRecord(Store& store, Kind kind, int p);
+
+// The texts the editors give their records' flags and dates: "True" or "False"; a date
+// text of an editor (the stored "yyyy/mm/dd" or the locale's short date form) written
+// "yyyy/mm/dd", or `otherwise` when it reads as neither; and such a text read as a date,
+// or `otherwise` when it does not read.
+QString FlagText(bool on);
+QString StoredDateText(const QString& text, const QString& otherwise);
+QDate DateTextOr(const QString& text, const QDate& otherwise);
 
 // Rewrites the kind's whole file (terms and classes together).
 void SaveKind(Store& store, Kind kind);

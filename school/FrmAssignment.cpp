@@ -9,6 +9,7 @@
 
 #include "platform/Colors.h"
 #include "platform/LocaleFormats.h"
+#include "schedule/ReminderForms.h"
 #include "school/AssignmentRules.h"
 #include "school/EditorInput.h"
 #include "school/EditorLayout.h"
@@ -23,21 +24,6 @@ constexpr long long kDoneOffColor = 0x2D52A0;   // red 160, green 82, blue 45
 constexpr long long kNothingLeft = 0xF0FFF0;    // the time-left box when done
 constexpr long long kTimeLeftColor = 0xE1E4FF;  // and while time is left
 constexpr long long kScorePanelColor = 0xF0F0F0;
-
-// A stored date ("yyyy/MM/dd", or an older form) as a date; `fallback` when it is none.
-QDate DateOr(const QString& text, const QDate& fallback) {
-    const QDate d = ReadDateText(text);
-    return d.isValid() ? d : fallback;
-}
-
-QString StoredDateOf(const QString& shortDate) {
-    const QDate d = platform::ParseShortDate(shortDate);
-    return d.isValid() ? FormatStoredDate(d) : shortDate;
-}
-
-QString Flag(bool on) {
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 }  // namespace
 
@@ -202,7 +188,7 @@ void frmAssignment::FillNew() {
     ReminderList = QStringLiteral("False");
     SetReminderControls(false);
     // The alarm of the day and time shown, so that it never holds a previous record's.
-    ReminderAlarm = ReminderAlarmText(ReminderDate, ComboReminderTime->currentText());
+    ReminderAlarm = ItemAlarmText(ReminderDate, ComboReminderTime->currentText());
 }
 
 void frmAssignment::FillEdit() {
@@ -227,10 +213,10 @@ void frmAssignment::FillEdit() {
     FillClassList();
     if (!ClassNameList.isEmpty())
         ComboClassNameList->setCurrentIndex(ComboClassNameList->findText(ClassNameText));
-    const QDate due = DateOr(DueDateText, Owner().selectedDate());
+    const QDate due = DateTextOr(DueDateText, Owner().selectedDate());
     TextboxDateDue->setText(platform::FormatLongDate(due));
     DueDateText = platform::FormatShortDate(due);
-    const QDate remind = DateOr(ReminderDate, due);
+    const QDate remind = DateTextOr(ReminderDate, due);
     ReminderDate = platform::FormatShortDate(remind);
     TextboxReminderDate->setText(platform::FormatLongDate(remind));
     const bool reminderOn = Reminder == QLatin1String("True");
@@ -239,9 +225,9 @@ void frmAssignment::FillEdit() {
     SetReminderControls(reminderOn);
     // The record keeps its stored alarm until the user changes the reminder; one that does
     // not read as a moment is made from the reminder's day and time.
-    ReminderAlarm = ReadableAlarm(storedAlarm)
+    ReminderAlarm = ReadMoment(storedAlarm).isValid()
                         ? storedAlarm
-                        : ReminderAlarmText(ReminderDate, ComboReminderTime->currentText());
+                        : ItemAlarmText(ReminderDate, ComboReminderTime->currentText());
 }
 
 // ---- Progress ----
@@ -364,7 +350,7 @@ void frmAssignment::SetReminderControls(bool on) {
 }
 
 void frmAssignment::RecomputeAlarm() {
-    const QString alarm = ReminderAlarmText(ReminderDate, ComboReminderTime->currentText());
+    const QString alarm = ItemAlarmText(ReminderDate, ComboReminderTime->currentText());
     if (!alarm.isEmpty()) ReminderAlarm = alarm;
 }
 
@@ -381,7 +367,7 @@ void frmAssignment::TextboxReminderDate_Change() {
 }
 
 void frmAssignment::NormalizeReminderTime() {
-    ComboReminderTime->setEditText(NormalizeReminderTimeText(ComboReminderTime->currentText()));
+    ComboReminderTime->setEditText(NormalizeTimeOfDayText(ComboReminderTime->currentText()));
     RecomputeAlarm();
     Changed = true;
 }
@@ -400,19 +386,19 @@ bool frmAssignment::RunOKChecks() {
 RecordValues AssignmentValues(const frmAssignment& e) {
     return {
         {&Store::AssignmentClass, e.ClassIDList.value(e.ComboClassNameList->currentIndex())},
-        {&Store::AssignmentDate, StoredDateOf(e.DueDateText)},
+        {&Store::AssignmentDate, StoredDateText(e.DueDateText, e.DueDateText)},
         {&Store::AssignmentType, e.ComboTypeList->currentText()},
-        {&Store::AssignmentPriority, Flag(e.CheckBoxPriority->isChecked())},
+        {&Store::AssignmentPriority, FlagText(e.CheckBoxPriority->isChecked())},
         {&Store::AssignmentEstTime, e.ComboEstTime->currentText()},
         {&Store::AssignmentTimeLeft, e.TextBoxTimeLeft->text()},
         {&Store::AssignmentPercentComplete, e.ComboPercentComplete->currentText()},
         {&Store::AssignmentDesc, e.TextBoxDescription->text()},
-        {&Store::AssignmentDone, Flag(e.CheckBoxDone->isChecked())},
+        {&Store::AssignmentDone, FlagText(e.CheckBoxDone->isChecked())},
         {&Store::AssignmentScore, e.TextBoxScore->text()},
         {&Store::AssignmentTotal, e.TextBoxTotal->text()},
         {&Store::AssignmentGrade, e.TextBoxPercentage->text()},
-        {&Store::AssignmentReminder, Flag(e.CheckboxReminder->isChecked())},
-        {&Store::AssignmentReminderDate, StoredDateOf(e.ReminderDate)},
+        {&Store::AssignmentReminder, FlagText(e.CheckboxReminder->isChecked())},
+        {&Store::AssignmentReminderDate, StoredDateText(e.ReminderDate, e.ReminderDate)},
         {&Store::AssignmentReminderTime, e.ComboReminderTime->currentText()},
         {&Store::AssignmentReminderAlarm, e.ReminderAlarm},
         {&Store::AssignmentReminderList, e.ReminderList},

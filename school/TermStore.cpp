@@ -23,12 +23,10 @@ QString ShortDateOf(const QString& stored, const QString& fallback) {
     return d.isValid() ? platform::FormatShortDate(d) : fallback;
 }
 
-// A short date text of the editor as the store keeps dates.
-QString StoredDateOf(const QString& shortDate) {
-    const QString t = TrimTrailingBlanks(shortDate);
-    QDate d = platform::ParseShortDate(t);
-    if (!d.isValid()) d = ReadDateText(t);
-    return d.isValid() ? FormatStoredDate(d) : t;
+// A date text of the editor as the store keeps dates, trailing blanks removed first.
+QString StoredDateOf(const QString& dateText) {
+    const QString t = TrimTrailingBlanks(dateText);
+    return StoredDateText(t, t);
 }
 
 }  // namespace

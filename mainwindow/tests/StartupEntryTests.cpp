@@ -108,6 +108,7 @@ TEST(StartupEntry, TheExecLineGivesBackTheProgramTheLaunchersVariablesAndTheComm
     // Unset variables are left out; what cannot be written gives no entry at all.
     EXPECT_EQ(StartupExecLine("/bin/tq", platform::U3Env{}), "env /bin/tq \"Startup Folder\"");
     EXPECT_EQ(StartupDesktopEntry("-tq", platform::U3Env{}), "");
+    EXPECT_EQ(StartupDesktopEntry("/media/a=b/tq", platform::U3Env{}), "");
     env.devicePath = QString("/media") + QChar(0x1B);
     EXPECT_EQ(StartupDesktopEntry(program, env), "");
 }

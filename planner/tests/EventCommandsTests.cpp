@@ -226,6 +226,9 @@ TEST_F(EventCommandsTest, DeletingASeriesRemovesItsChildrenWhereverTheyStand) {
     const QStringList left({"First", "Unrelated child", "Last"});
     EXPECT_EQ(Descs(owner.Data), left);
     EXPECT_EQ(Descs(Reloaded(LoadEvents)), left);
+    // A record without an id has no children: the events without a parent all stay.
+    EXPECT_EQ(RemoveChildEvents(owner.Data, QString()), 0);
+    EXPECT_EQ(Descs(owner.Data), left);
 }
 
 TEST_F(EventCommandsTest, NewDaysForASeriesWithExceptionsDropTheExceptionsAndTheChildren) {

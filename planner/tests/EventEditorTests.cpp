@@ -142,6 +142,7 @@ TEST_F(EventEditorTest, TypedTimesLengthsAndLeadsAreTidiedAndLongEventsNoted) {
         } cases[] = {
             {e().ComboStartTime, "abc", "09:00 AM"},
             {e().ComboStartTime, "1:30 pm", "01:30 PM"},
+            {e().ComboStartTime, "7 pm", "07:00 PM"},  // read as the reminder times are
             {e().ComboDuration, "45", "30 Minutes"},
             {e().ComboDuration, "1.5 hours", "1.5 Hours"},
             {e().ComboDuration, "1 HOUR", "1 Hour"},

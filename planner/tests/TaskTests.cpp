@@ -2,6 +2,7 @@
 // seam, the store and tasks.xml checked afterwards.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "planner/FrmTask.h"
@@ -253,6 +254,10 @@ TEST_F(TaskTest, TypedPriorityAndTimeAreTidiedAndTabbingThroughMarksTheEditorCha
         EXPECT_EQ(t().ComboReminderTime->currentText(), "09:00 AM");
         EXPECT_TRUE(t().Changed);
         EXPECT_EQ(t().ReminderAlarm, "2026/03/10 09:00:00");
+        TypeAndEnter(t().ComboReminderTime, "7 pm");
+        EXPECT_EQ(t().ComboReminderTime->currentText(), "07:00 PM");
+        EXPECT_EQ(t().ReminderAlarm, "2026/03/10 19:00:00");
+        TypeAndEnter(t().ComboReminderTime, "9:00 AM");
         // A pick in the reminder date's picker moves the alarm to that day.
         t().PickerHost()->PickerTarget = 1;
         t().PickerHost()->PickDate(QDate(2026, 3, 20));
@@ -302,6 +307,7 @@ TEST_F(TaskTest, CharactersTheDataFilesCannotHoldAreRefusedWhenTyped) {
         t().TextBoxDescription->setCursorPosition(4);
         t().TextBoxDescription->insert(QString::fromUtf8("\u4e2d"));  // as typing does
         EXPECT_EQ(t().TextBoxDescription->text(), "Caf\u00e9");
+        QCoreApplication::processEvents();  // the refusal is told once the key is handled
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().text.contains("Windows-1252"));
 
@@ -309,6 +315,7 @@ TEST_F(TaskTest, CharactersTheDataFilesCannotHoldAreRefusedWhenTyped) {
                       QString::fromUtf8("\u4e2d"));
         QCoreApplication::sendEvent(t().TextBoxNotes, &key);
         EXPECT_EQ(t().TextBoxNotes->toPlainText(), "");
+        QCoreApplication::processEvents();
         EXPECT_EQ(messages.count(), 2);
         QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                        QString::fromUtf8("\u20ac"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +19,9 @@ public:
     explicit FakeOpener(int status) : path_(qgetenv("PATH")) {
         QFile script(dir_.path() + "/xdg-open");
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nexit " + QByteArray::number(status) + "\n");
+        // It keeps the arguments it was given, one a line.
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"\nexit " +
+                     QByteArray::number(status) + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         qputenv("PATH", dir_.path().toUtf8() + ":" + path_);
@@ -28,6 +31,13 @@ public:
         platform::SetShellHandler(std::move(previous_));
         qputenv("PATH", path_);
     }
+
+    // What the opener was last started with; empty before it ends.
+    QByteArray Arguments() const {
+        QFile f(dir_.path() + "/arguments");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void ClearArguments() const { QFile::remove(dir_.path() + "/arguments"); }
 
 private:
     QTemporaryDir dir_;
@@ -57,5 +67,23 @@ TEST(Shell, ADocumentsOpenerGivesItsProcessAndReportsAFailingEnd) {
         // An opener that ends well reports nothing however long one waits.
         WaitFor(failed, status == 0 ? 300 : 2000);
         EXPECT_EQ(failed, status != 0);
+    }
+}
+
+TEST(Shell, TheOpenerIsGivenTheDocumentsAbsolutePath) {
+    FakeOpener opener(0);
+    // Names that an opener would read as an option or an address are made paths.
+    for (const QString name : {"-help.html", "mailto:someone.html"}) {
+        SCOPED_TRACE(name.toStdString());
+        bool failed = false;
+        ASSERT_TRUE(platform::OpenDocument(name, [&failed] { failed = true; }).started);
+        QElapsedTimer waited;
+        waited.start();
+        while (opener.Arguments().isEmpty() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(opener.Arguments(), QDir::current().absoluteFilePath(name).toUtf8() + "\n");
+        WaitFor(failed, 300);  // the opener's end, which reports nothing
+        EXPECT_FALSE(failed);
+        opener.ClearArguments();
     }
 }

@@ -56,7 +56,7 @@ TEST(AssignmentNormalisers, TypesAndReminderTimes) {
         {"7 pm", "07:00 PM"},    {"12 am", "12:00 AM"},   {"noon", "09:00 AM"},
         {"", "09:00 AM"},        {"25:00", "09:00 AM"},   {"3/10/2026", "12:00 AM"}};
     for (const auto& [typed, result] : times)
-        EXPECT_EQ(NormalizeReminderTimeText(typed), result) << typed;
+        EXPECT_EQ(NormalizeTimeOfDayText(typed), result) << typed;
 }
 
 TEST(AssignmentProgress, TimeLeftOfAnEstimateAtAPercent) {
@@ -106,15 +106,4 @@ TEST(AssignmentScores, PercentageAndLetter) {
     EXPECT_TRUE(AcceptablePoints("0"));
     EXPECT_FALSE(AcceptablePoints("-1"));
     EXPECT_FALSE(AcceptablePoints("ten"));
-}
-
-TEST(AssignmentReminder, AlarmMomentOfADateAndTime) {
-    EXPECT_EQ(ReminderAlarmText("3/12/2026", "9:00 AM"), "2026/03/12 09:00:00");
-    EXPECT_EQ(ReminderAlarmText("3/12/2026", "07:30 PM"), "2026/03/12 19:30:00");
-    EXPECT_EQ(ReminderAlarmText("12/1/2026", "12:15 AM"), "2026/12/01 00:15:00");
-    EXPECT_EQ(ReminderAlarmText("3/12/2026", "soon"), "");
-    EXPECT_EQ(ReminderAlarmText("", "9:00 AM"), "");
-    EXPECT_TRUE(ReadableAlarm("2026/03/12 19:30:00"));
-    EXPECT_FALSE(ReadableAlarm(""));
-    EXPECT_FALSE(ReadableAlarm("2026/03/12"));
 }
