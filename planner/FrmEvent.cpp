@@ -1,5 +1,6 @@
 #include "planner/FrmEvent.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -56,10 +57,10 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     recurrence_.EventDate = [this] { return EventDateValue; };
 
     // Date and type.
-    LabelDate =
-        CreateLabel(this, QStringLiteral("LabelDate"), QStringLiteral("Date"), 120, 120, 2895, 240);
+    LabelDate = CreateLabel(this, QStringLiteral("LabelDate"), QStringLiteral("Date"), 1920, 120,
+                            2895, 240);
     const DateBox date = CreateDateBox(this, QStringLiteral("TextboxEventStartDate"),
-                                       QStringLiteral("picButtonEventStartDate"), 120, 360);
+                                       QStringLiteral("picButtonEventStartDate"), 1920, 360);
     TextboxEventStartDate = date.box;
     picButtonEventStartDate = date.button;
     DateField dateField = DateValueField(date, EventDateValue);
@@ -72,9 +73,11 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
                            "button to set recurrences for the new date."));
     };
     AddDateField(dateField);
-    CreateLabel(this, QStringLiteral("LabelType"), QStringLiteral("Type"), 3240, 120, 1800, 240);
+    CreateLabel(this, QStringLiteral("LabelType"), QStringLiteral("Type"), 120, 120, 1680, 240);
     ComboType = CreateChoiceList(this, QStringLiteral("ComboType"));
-    ComboType->setGeometry(platform::TwipsRect(3240, 360, 2700, 315));
+    ComboType->setGeometry(platform::TwipsRect(120, 360, 1680, 315));
+    // The list opens wide enough for long class names.
+    ComboType->view()->setMinimumWidth(platform::TwipsToPixels(2895));
 
     // Name, start and length.
     CreateLabel(this, QStringLiteral("LabelEvent"), QStringLiteral("Event"), 120, 840, 1800, 240);

@@ -44,15 +44,15 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     setObjectName(QStringLiteral("frmRecurrence"));
     setWindowTitle(QStringLiteral("Event Recurrence"));
     SetEditorFont(this);
-    SetClientSizeTwips(5520, 3480);
+    SetClientSizeTwips(5655, 3480);
 
     // The end date.
     CheckboxRepeatEndDate = CreateCheckBox(this, QStringLiteral("CheckboxRepeatEndDate"),
                                            QStringLiteral("Set End Date"), 240, 390, 1920);
     LabelRepeatEndDate = CreateLabel(this, QStringLiteral("LabelRepeatEndDate"),
-                                     QStringLiteral("No End Date"), 2400, 120, 2895, 240);
+                                     QStringLiteral("No End Date"), 2640, 120, 2895, 240);
     const DateBox end = CreateDateBox(this, QStringLiteral("TextboxRepeatEndDate"),
-                                      QStringLiteral("picButtonRepeatEndDate"), 2400, 360);
+                                      QStringLiteral("picButtonRepeatEndDate"), 2640, 360);
     TextboxRepeatEndDate = end.box;
     picButtonRepeatEndDate = end.button;
     DateField endField = DateValueField(end, EndDate);
@@ -64,7 +64,7 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     AddDateField(endField);
 
     // The mode strip.
-    QFrame* strip = Panel(this, QStringLiteral("StripRecurrence"), QRect(120, 840, 5280, 435));
+    QFrame* strip = Panel(this, QStringLiteral("StripRecurrence"), QRect(120, 840, 5415, 435));
     LabelRecurrence = CreateLabel(strip, QStringLiteral("LabelRecurrence"),
                                   QStringLiteral("Recurrence:"), 120, 105, 1020, 240);
     RadioRepeatNone = Radio(strip, QStringLiteral("RadioRepeatNone"), "None", 1200, 90, 900);
@@ -74,7 +74,7 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     RadioRepeatYearly = Radio(strip, QStringLiteral("RadioRepeatYearly"), "Yearly", 4170, 90, 990);
 
     // The option panels, one per mode, stacked at the same place.
-    const QRect panel(120, 1380, 5280, 1380);
+    const QRect panel(120, 1380, 5415, 1380);
     FrameNone = Panel(this, QStringLiteral("FrameNone"), panel);
     FrameDaily = Panel(this, QStringLiteral("FrameDaily"), panel);
     FrameMonthly = Panel(this, QStringLiteral("FrameMonthly"), panel);
@@ -97,8 +97,8 @@ frmRecurrence::frmRecurrence(EditorOwner& owner)
     RadioYearlyUser =
         Radio(FrameYearly, QStringLiteral("RadioYearlyUser"), QString(), 300, 810, 4800);
 
-    ButtonOK->setGeometry(platform::TwipsRect(2760, 2940, 1200, 375));
-    ButtonCancel->setGeometry(platform::TwipsRect(4080, 2940, 1200, 375));
+    ButtonOK->setGeometry(platform::TwipsRect(2895, 2940, 1200, 375));
+    ButtonCancel->setGeometry(platform::TwipsRect(4215, 2940, 1200, 375));
     picHelp->move(platform::TwipsRect(180, 3030, 0, 0).topLeft());
 
     for (QRadioButton* radio :

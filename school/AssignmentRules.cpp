@@ -146,6 +146,9 @@ AssignmentGrade GradeOf(const QString& score, const QString& total) {
     double s = 0, t = 0;
     if (!ReadLocaleNumber(score, s) || !ReadLocaleNumber(total, t) || t == 0) return {};
     const double p = s * 100.0 / t;
+    // Numbers no score reaches (a damaged file's) give no grade rather than a text of
+    // hundreds of digits or "inf".
+    if (!(std::abs(p) < kLargestPercent)) return {};
     return {true, QString::number(RoundHalfAway(p), 'f', 0) + QLatin1Char('%'),
             AssignmentLetter(p)};
 }

@@ -51,6 +51,8 @@ struct AssignmentGrade {
     QString percent;     // "87%", rounded half away from zero; empty when not shown
     QString letter;      // from the unrounded percentage; empty when not shown
 };
+// A percentage of a billion or more, or none at all (infinite), shows no grade.
 AssignmentGrade GradeOf(const QString& score, const QString& total);
+inline constexpr double kLargestPercent = 1e9;
 // The letter of a percentage: A, A-, B+, B, B-, C+, C, C-, D+, D, D-, E.
 QString AssignmentLetter(double percent);

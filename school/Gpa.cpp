@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "school/AssignmentRules.h"
 #include "store/Store.h"
 #include "store/StoredText.h"
 
@@ -63,7 +64,10 @@ void ComputeGPA(const Store& store, std::vector<GpaRow>& table, bool chroma) {
         GpaRow& row = table[r];
         total.Credits += row.Credits;
         if (!(row.TotalSum > 0)) continue;
-        const int percent = int(RoundAway(row.ScoreSum * 100.0 / row.TotalSum, 0));
+        const double average = RoundAway(row.ScoreSum * 100.0 / row.TotalSum, 0);
+        // Sums too large for any grade (a damaged file's) leave the class ungraded.
+        if (!(std::abs(average) < kLargestPercent)) continue;
+        const int percent = int(average);
         row.Percent = QString::number(percent);
         const ClassGrade grade = ClassLetter(percent, chroma);
         row.Letter = grade.letter;

@@ -10,8 +10,10 @@
 #include "planner/EventCommands.h"
 #include "planner/FrmEvent.h"
 #include "planner/FrmRecurrence.h"
+#include "planner/FrmTask.h"
 #include "planner/RecurrenceTexts.h"
 #include "planner/tests/PlannerTestHelpers.h"
+#include "platform/Units.h"
 #include "schedule/tests/StoreFixtures.h"
 
 using namespace plannertest;
@@ -356,4 +358,19 @@ TEST_F(RecurrenceTest, PickingANewDateEndsTheRecurrenceAndOffersTheNewDatesOptio
     EXPECT_EQ(owner.Data.EventRepeatDaily[1], "FFFFTFF");
     EXPECT_EQ(owner.Data.EventRepeatNumber[1], "Last");
     EXPECT_EQ(owner.Data.EventRepeatDay[1], "Friday");
+}
+
+TEST_F(RecurrenceTest, EachDatePickerOpensUnderItsDateBox) {
+    // Twips within the editor: the bottom left corner of each date box.
+    const struct {
+        EditorDialog* editor;
+        int target;
+        QPoint twips;
+    } places[] = {{windows.Task(), 0, {2640, 675}},
+                  {windows.Task(), 1, {1440, 2235}},
+                  {&e(), 0, {1920, 675}},
+                  {&r(), 0, {2640, 675}}};
+    for (const auto& p : places)
+        EXPECT_EQ(p.editor->PickerHost()->PickerPlace(p.target) * platform::kTwipsPerPixel, p.twips)
+            << p.editor->objectName().toStdString() << " " << p.target;
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "platform/Colors.h"
+#include "platform/Units.h"
 #include "school/tests/SchoolTestHelpers.h"
 
 using namespace editortest;
@@ -443,4 +444,19 @@ TEST_F(AssignmentCommand, EnterAndLeavingNormaliseTheBoxWithTheFocus) {
         editor.ButtonCancel_Click();
     }));
     commands.NewAssignment();
+}
+
+TEST_F(AssignmentCommand, EachDatePickerOpensUnderItsDateBox) {
+    // Twips within the editor: the bottom left corner of each date box.
+    const struct {
+        EditorDialog* editor;
+        int target;
+        QPoint twips;
+    } places[] = {{&editor, 0, {2640, 675}},
+                  {&editor, 1, {1440, 2235}},
+                  {commands.TermEditor(), 0, {240, 1275}},
+                  {commands.TermEditor(), 1, {3720, 1275}}};
+    for (const auto& p : places)
+        EXPECT_EQ(p.editor->PickerHost()->PickerPlace(p.target) * platform::kTwipsPerPixel, p.twips)
+            << p.target;
 }

@@ -174,6 +174,12 @@ TEST_F(Gpa, TheTermsOfTheExamples) {
     Class(z, "1", "Seminar", "0");
     Work(z, "1", "00 : 30", "90", "100");
     ExpectRows(BuildGPATable(z, true), {{"Total", "0", "0"}, {"Seminar", "90", "A-"}});
+    // Sums a damaged file makes too large for a grade leave the class ungraded.
+    Store d;
+    d.CurrentTermID = 1;
+    Class(d, "1", "Math", "3");
+    Work(d, "1", "00 : 30", "1e300", "1e-300");
+    ExpectRows(BuildGPATable(d, true), {{"Total", "0", "0"}, {"Math", "0", "0"}});
 }
 
 TEST_F(Gpa, DisplayOfTheTotalAndOfAClassRow) {
