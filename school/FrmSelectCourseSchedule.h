@@ -31,8 +31,8 @@ public:
     void ButtonActive_Click();
     void ButtonEdit_Click();
     void ButtonNew_Click();
-    // Cancel and the close box: Cancelled and CloseForm true, at once.
-    void CancelSelectTerm() { ConfirmCancel(); }
+    // Cancel and the close box are the base's: with no question to ask, they set
+    // Cancelled and CloseForm at once.
 
 protected:
     void OnLoad() override;
