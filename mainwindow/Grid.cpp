@@ -65,12 +65,23 @@ void frmMain::LayoutEventsListGrid() {
 
 // ---- Views ----
 
+namespace {
+
+// A heading holds record text (a term's name): shown as typed, never read as markup.
+void SetHeading(QWidget* label, const QString& caption) {
+    auto* l = static_cast<QLabel*>(label);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
+}
+
+}  // namespace
+
 void frmMain::setLabelTop(const QString& caption) {
-    static_cast<QLabel*>(Control(QStringLiteral("LabelTop")))->setText(caption);
+    SetHeading(Control(QStringLiteral("LabelTop")), caption);
 }
 
 void frmMain::setLabelInfoTitle(const QString& caption) {
-    static_cast<QLabel*>(Control(QStringLiteral("LabelInfoTitle")))->setText(caption);
+    SetHeading(Control(QStringLiteral("LabelInfoTitle")), caption);
 }
 
 void frmMain::DrawCalendarMonth() {

@@ -37,16 +37,19 @@ namespace {
 constexpr int kCheckIntervalMs = 40000;
 constexpr int kCloseBox = 0;  // the unload mode of the close box and the window menu
 
-// Holds a guard flag for the length of a scope.
+// Sets a guard flag for the length of a scope and then gives it back the value it had, so
+// that a tick arriving inside a message box of the check (a failed save) does not clear
+// the guard of the check that is still running.
 class FlagScope {
 public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
+    explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = previous_; }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
 
 private:
     bool& flag_;
+    const bool previous_;
 };
 
 QPushButton* MakeButton(const QString& caption, QWidget* parent, const QRect& geometry, int help) {
@@ -310,6 +313,8 @@ void frmReminders::ShowPopupReminderGrid() {
 
 void frmReminders::ScrollGridList() {
     TopRow = VSGridScroll->value();
+    LayoutPopupReminderGrid();
+    grid::SetupGridScrollBar(*this, VSGridScroll);
     ShowPopupReminderGrid();
 }
 

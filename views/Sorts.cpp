@@ -99,6 +99,27 @@ Keys ListText(const QStringList& list, int n) {
     return TextKeys(Compare::TextNoCase, n, [&](int r) { return list.value(r); });
 }
 
+// Case-insensitive text keys where a row without a value takes a stand-in chosen by the
+// direction, one that puts such rows after the others whichever way the list is sorted.
+Keys TextKeysWithoutLast(int n, bool ascending, const QString& ascendingStandIn,
+                         const QString& descendingStandIn, const std::function<QString(int)>& key,
+                         const std::function<bool(const QString&)>& isWithout) {
+    return TextKeys(Compare::TextNoCase, n, [&](int r) {
+        const QString text = key(r);
+        if (!isWithout(text)) return text;
+        return ascending ? ascendingStandIn : descendingStandIn;
+    });
+}
+
+// A row without a type: no display name, or the name "None".
+bool IsWithoutType(const QString& name) {
+    return name.isEmpty() || name == QLatin1String("None");
+}
+
+bool IsNone(const QString& text) {
+    return text == QLatin1String("None");
+}
+
 // A stored date as a day number; a text that is no date sorts before every date.
 double DateKey(const QString& text) {
     const QDate d = ParseStoredDate(text);
@@ -257,20 +278,14 @@ void SortTaskList(const Store& s, TaskRows& rows, int column, int direction) {
             });
             break;
         case 3:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) {
-                const QString name = rows.TaskListTypeName.value(r);
-                if (name.isEmpty() || name == QLatin1String("None"))
-                    return up ? QStringLiteral("zzzzzz") : QStringLiteral("aaaaa");
-                return name;
-            });
+            keys = TextKeysWithoutLast(
+                n, up, QStringLiteral("zzzzzz"), QStringLiteral("aaaaa"),
+                [&](int r) { return rows.TaskListTypeName.value(r); }, IsWithoutType);
             break;
         case 4:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) {
-                const QString priority = s.TaskPriority[record(r)];
-                if (priority == QLatin1String("None"))
-                    return up ? QStringLiteral("z") : QStringLiteral("a");
-                return priority;
-            });
+            keys = TextKeysWithoutLast(
+                n, up, QStringLiteral("z"), QStringLiteral("a"),
+                [&](int r) { return s.TaskPriority[record(r)]; }, IsNone);
             break;
         case 5:
             keys = NumberKeys(n, [&](int r) {
@@ -319,12 +334,9 @@ void SortEventList(const Store& s, EventRows& rows, int column, int direction) {
             keys = RecordText(C::TextNoCase, rows.EventList, s.EventDesc);
             break;
         case 2:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) {
-                const QString name = rows.EventListTypeName.value(r);
-                if (name.isEmpty() || name == QLatin1String("None"))
-                    return up ? QStringLiteral("zzzzz") : QStringLiteral("aaaaa");
-                return name;
-            });
+            keys = TextKeysWithoutLast(
+                n, up, QStringLiteral("zzzzz"), QStringLiteral("aaaaa"),
+                [&](int r) { return rows.EventListTypeName.value(r); }, IsWithoutType);
             break;
         case 3:
             keys = NumberKeys(n, [&](int r) { return DateKey(rows.EventListDate.value(r)); });
@@ -341,12 +353,9 @@ void SortEventList(const Store& s, EventRows& rows, int column, int direction) {
             });
             break;
         case 5:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) {
-                const QString recurrence = s.EventRecurrence[record(r)];
-                if (recurrence == QLatin1String("None"))
-                    return up ? QStringLiteral("z") : QStringLiteral("a");
-                return recurrence;
-            });
+            keys = TextKeysWithoutLast(
+                n, up, QStringLiteral("z"), QStringLiteral("a"),
+                [&](int r) { return s.EventRecurrence[record(r)]; }, IsNone);
             break;
         default:
             return;
@@ -357,19 +366,16 @@ void SortEventList(const Store& s, EventRows& rows, int column, int direction) {
 void SortReminderList(ReminderRows& rows, int column, int direction) {
     const int n = int(rows.ReminderListIndex.size());
     const bool up = direction == 1;
-    using C = Compare;
     Keys keys;
     switch (column) {
         case 1:
             keys = ListText(rows.ReminderListKind, n);
             break;
         case 2:
-            keys = TextKeys(C::TextNoCase, n, [&](int r) {
-                const QString name = rows.ReminderListClass.value(r);
-                if (name.isEmpty())
-                    return up ? QString(10, QLatin1Char('z')) : QString(10, QLatin1Char(' '));
-                return name;
-            });
+            keys = TextKeysWithoutLast(
+                n, up, QString(10, QLatin1Char('z')), QString(10, QLatin1Char(' ')),
+                [&](int r) { return rows.ReminderListClass.value(r); },
+                [](const QString& name) { return name.isEmpty(); });
             break;
         case 3:
             keys = ListText(rows.ReminderListType, n);

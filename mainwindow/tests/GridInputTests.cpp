@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -314,4 +316,14 @@ TEST_F(GridInput, TheDispatcherRunsTheCommandOfTheItemsTag) {
                     w.mnuPopupItems_Click(2);
                     w.mnuPopupItems_Click(99);
                 }).isEmpty());
+}
+
+TEST_F(GridInput, HeadingsShowATermNameAsTyped) {
+    store.CurrentTermName = "<b>Spring</b> &lt;2026&gt;";
+    w.SetHomeworkMode();
+    static_cast<QComboBox*>(w.Control("ComboDateRange"))->setCurrentText("Term");
+    w.ComboDateRange_Click();
+    auto* heading = static_cast<QLabel*>(w.Control("LabelTop"));
+    EXPECT_EQ(heading->text(), "Homework for <b>Spring</b> &lt;2026&gt;");
+    EXPECT_EQ(heading->textFormat(), Qt::PlainText);
 }

@@ -181,6 +181,22 @@ TEST_F(Window, ATickIsSkippedWhileAModalDialogOrACommandRuns) {
     w().Form_Deactivate();
 }
 
+TEST_F(Window, ATickInsideTheChecksMessageBoxLeavesTheChecksGuardSet) {
+    AddTaskWith(s, {.date = DateText(kDay)}, {.alarm = AlarmIn(-1)});
+    bool guardAfterNestedTick = false;
+    w().Savers.SaveTasks = [&](Store&) {
+        // The save fails and reports it; the next tick arrives while its box is open.
+        w().MainWindowEnabled = [] { return false; };
+        w().TimerReminders_Timer();
+        guardAfterNestedTick = w().InTimer;
+        w().MainWindowEnabled = [] { return true; };
+    };
+    w().TimerReminders_Timer();
+    EXPECT_TRUE(guardAfterNestedTick);
+    EXPECT_FALSE(w().InTimer);
+    EXPECT_EQ(sounds.size(), 1);
+}
+
 TEST_F(Window, SelectingARowEnablesItsCommandsAndMarksItsNumber) {
     for (const char* desc : {"A", "B", "C"})
         AddTaskWith(s, {.date = DateText(kDay), .desc = desc}, kListed);
@@ -347,6 +363,14 @@ TEST_F(Window, TheWheelScrollsThreeRowsANotch) {
     EXPECT_EQ(w().TopRow, 7);
     w().MouseWheel(0, platform::kWheelNotch, 0, 0);
     EXPECT_EQ(w().TopRow, 4);
+    // A scroll lays the grid out afresh: whatever was drawn over its rules is gone.
+    const QPoint rule(w().picColHeader[2]->x(), 21 + 5);
+    const QColor ruled = w().picGrid->canvas().pixelColor(rule);
+    w().picGrid->canvas().setPixelColor(rule, Qt::red);
+    w().MouseWheel(0, -platform::kWheelNotch, 0, 0);
+    EXPECT_EQ(w().TopRow, 7);
+    EXPECT_EQ(w().picGrid->canvas().pixelColor(rule), ruled);
+    w().MouseWheel(0, platform::kWheelNotch, 0, 0);
     ClickLine(6);  // the list's ninth row
     EXPECT_EQ(w().SelectedRow, 9);
     EXPECT_EQ(NumberCellColour(6), QColor(Qt::black));
