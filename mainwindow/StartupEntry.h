@@ -10,7 +10,7 @@
 // The entry's file name in the autostart folder.
 inline const QString kStartupEntryName = QStringLiteral("Tarrowquill Startup Shortcut.desktop");
 
-// One argument of an Exec line as the Desktop Entry Specification wants it: quoted when
+// One argument of an Exec line as freedesktop.org's desktop-entry format wants it: quoted when
 // it holds a reserved character (the quote, backtick, dollar sign and backslash escaped
 // inside the quotes), "%" doubled. Empty text for an argument that an Exec line cannot
 // hold (a control character other than tab, line feed and carriage return).

@@ -1,4 +1,4 @@
-// The autostart entry: its Exec line quoted as the Desktop Entry Specification wants it,
+// The autostart entry: its Exec line quoted as freedesktop.org's desktop-entry format wants it,
 // and its file in the autostart folder.
 #include <gtest/gtest.h>
 
