@@ -114,6 +114,11 @@ void frmColorsName::ConfirmCancelName() {
     hide();
 }
 
+void frmColorsName::EndAsCancelled() {
+    Cancelled = true;
+    hide();
+}
+
 void frmColorsName::closeEvent(QCloseEvent* event) {
     if (Form_QueryUnload(frmMain::kUnloadCloseBox))
         event->ignore();
@@ -364,6 +369,11 @@ void frmColors::picHelp_Click() {
 
 void frmColors::ConfirmCancelColors() {
     if (Changed && Ask(QStringLiteral("Cancel all changes?")) != platform::Answer::Yes) return;
+    Cancelled = true;
+    hide();
+}
+
+void frmColors::EndAsCancelled() {
     Cancelled = true;
     hide();
 }

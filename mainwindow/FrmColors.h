@@ -13,13 +13,14 @@
 #include "grid/GridState.h"
 #include "grid/PictureBoxes.h"
 #include "mainwindow/ColorLists.h"
+#include "platform/Gui.h"
 
 class QLineEdit;
 class QScrollBar;
 class frmMain;
 
 // The custom-name dialog ("Change Default Name").
-class frmColorsName : public QDialog {
+class frmColorsName : public QDialog, public platform::EndsAsCancelled {
     Q_OBJECT
 public:
     explicit frmColorsName(QWidget* parent = nullptr);
@@ -39,6 +40,8 @@ public:
     void TextBoxCustomName_Change();
     // With an edit, asks "Cancel this change?"; Yes (or no edit) leaves with Cancelled set.
     void ConfirmCancelName();
+    // The program's end: leaves with Cancelled set, without the question.
+    void EndAsCancelled() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +53,7 @@ private:
 };
 
 class frmColors : public QDialog,
+                  public platform::EndsAsCancelled,
                   public ColorLists,
                   public GridState,
                   public PictureBoxGridHost<GridHost> {
@@ -88,6 +92,9 @@ public:
     void ShowColorsList();
     void SortColorsList();
     void ConfirmCancelColors();
+    // The program's end: leaves with Cancelled set, without the question, so that nothing
+    // of the window's working lists is applied.
+    void EndAsCancelled() override;
 
     // ---- The grid ----
     // TopRow follows the scroll bar, then the frame, the scroll bar and the list again.

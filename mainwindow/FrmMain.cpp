@@ -340,7 +340,7 @@ void frmMain::OnArrowMouse(QWidget* control, bool down) {
 bool frmMain::Form_LinkExecute(const QString& /*command*/) {
     // Qt leaves the window enabled under a modal dialog; an open modal dialog of the
     // program is what "the main window is disabled" means.
-    if (QApplication::activeModalWidget()) return false;
+    if (QApplication::activeModalWidget() || IsUnloading()) return false;
     if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
     if (!isVisible()) show();
     raise();

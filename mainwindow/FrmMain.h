@@ -180,9 +180,13 @@ public:
     bool Form_QueryUnload(int unloadMode);
     void Form_Unload();
     // Asks Form_QueryUnload, then runs Form_Unload and ends the event loop. Runs at most
-    // once; false when the unload was cancelled.
+    // once; false when the unload was cancelled. Dialogs, message boxes and popup menus
+    // still open are ended first (as cancelled); the unload itself then waits until their
+    // loops have returned.
     bool UnloadMainWindow(int unloadMode);
     bool IsUnloaded() const { return unloaded_; }
+    // True from an accepted unload request on, also while it waits for open dialogs.
+    bool IsUnloading() const { return unloading_ || unloaded_; }
     void MenuExit_Click();
     void InitTypeTable();
     void LoadPreferences();
@@ -481,6 +485,7 @@ private:
     bool everShown_ = false;
     QSize programSize_;  // the size the program last gave the window
     bool unloaded_ = false;
+    bool unloading_ = false;
     QList<QAction*> popupItems_;
 
     // ---- Colours and names, stopwatch, tips, About box ----

@@ -15,6 +15,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/ModeTable.h"
+#include "platform/Gui.h"
 #include "platform/Units.h"
 #include "views/Popups.h"
 
@@ -47,7 +48,7 @@ void frmMain::ConnectGrid() {
             });
         },
         this));
-    ShowPopupMenu = [](QMenu* popup) { popup->exec(QCursor::pos()); };
+    ShowPopupMenu = [](QMenu* popup) { platform::ExecPopupMenu(*popup, QCursor::pos()); };
 }
 
 // ---- Scrolling and sorting ----

@@ -4,6 +4,7 @@
 // stopped, the announcement file deleted, the preferences written, the backups rotated,
 // the icon removed and the other windows unloaded.
 #include <QCloseEvent>
+#include <QPointer>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -12,6 +13,7 @@
 #include "grid/Scrolling.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/Tray.h"
+#include "platform/Gui.h"
 #include "platform/MouseWheel.h"
 #include "store/Startup.h"
 #include "store/Store.h"
@@ -117,14 +119,21 @@ void frmMain::MenuExit_Click() {
 }
 
 bool frmMain::UnloadMainWindow(int unloadMode) {
-    if (unloaded_) return true;
+    if (unloaded_ || unloading_) return true;
     if (Form_QueryUnload(unloadMode)) return false;
-    Form_Unload();
-    hide();
-    if (EndProgram)
-        EndProgram();
-    else
-        QCoreApplication::quit();
+    unloading_ = true;
+    // A termination signal or the session's end may come while dialogs, message boxes or
+    // a popup menu are open, each running its own loop: they end first, each as its Cancel
+    // or close box would, and the windows go only once all those loops have returned.
+    platform::EndNestedLoops([window = QPointer<frmMain>(this)] {
+        if (!window) return;
+        window->Form_Unload();
+        window->hide();
+        if (window->EndProgram)
+            window->EndProgram();
+        else
+            QCoreApplication::quit();
+    });
     return true;
 }
 

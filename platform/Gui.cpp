@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <vector>
 
 #include "platform/Messages.h"
 
@@ -67,20 +70,68 @@ Answer FromQt(int b, Buttons set) {
             break;
     }
     // Closed by Escape or the close box: the set's cancelling button.
-    switch (set) {
-        case Buttons::OK:
-            return Answer::OK;
-        case Buttons::YesNo:
-            return Answer::No;
-        default:
-            return Answer::Cancel;
-    }
+    return CloseBoxAnswer(set);
 }
 
 ModalHandler& modalHandler() {
     static ModalHandler h;
     return h;
 }
+
+// One nested event loop run by a seam: its window and how the program's end closes it.
+struct NestedLoop {
+    QPointer<QWidget> window;
+    std::function<void()> end;
+    bool ended = false;
+};
+
+// The running loops, outermost first, and the teardown waiting for them to return.
+std::vector<NestedLoop*>& runningLoops() {
+    static std::vector<NestedLoop*> loops;
+    return loops;
+}
+std::function<void()>& pendingTeardown() {
+    static std::function<void()> teardown;
+    return teardown;
+}
+
+void RunTeardown() {
+    std::function<void()> teardown = std::move(pendingTeardown());
+    pendingTeardown() = nullptr;
+    if (teardown) teardown();
+    SetProgramEnding(false);
+}
+
+// Keeps a loop on the list while it runs. The last loop to return during an end queues
+// the teardown, which the event loop outside runs once the code that opened the loop has
+// finished.
+class LoopScope {
+public:
+    LoopScope(QWidget* window, std::function<void()> end) : loop_{window, std::move(end)} {
+        runningLoops().push_back(&loop_);
+    }
+    ~LoopScope() {
+        std::vector<NestedLoop*>& loops = runningLoops();
+        std::erase(loops, &loop_);
+        if (loops.empty() && pendingTeardown())
+            QMetaObject::invokeMethod(qApp, &RunTeardown, Qt::QueuedConnection);
+    }
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+    bool ended() const { return loop_.ended; }
+
+private:
+    NestedLoop loop_;
+};
+
+// Ends a dialog as the program's end does: as cancelled when it knows how, and rejected
+// when it is still shown.
+void EndDialog(QDialog& dialog) {
+    if (auto* cancellable = dynamic_cast<EndsAsCancelled*>(&dialog))
+        cancellable->EndAsCancelled();
+    if (dialog.isVisible()) dialog.done(QDialog::Rejected);
+}
+
 }  // namespace
 
 void InstallWidgetMessageHandler() {
@@ -88,13 +139,71 @@ void InstallWidgetMessageHandler() {
         QString text = r.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QMessageBox box(ToQt(r.icon), r.title, text, ToQt(r.buttons), QApplication::activeWindow());
-        return FromQt(box.exec(), r.buttons);
+        LoopScope scope(&box, [&box] { box.done(QDialog::Rejected); });
+        const int pressed = box.exec();
+        // Closed by the program's end: answered as by the close box.
+        if (scope.ended()) return CloseBoxAnswer(r.buttons);
+        return FromQt(pressed, r.buttons);
     });
 }
 
 int ExecModal(QDialog& dialog) {
+    if (ProgramEnding()) {
+        EndDialog(dialog);
+        return QDialog::Rejected;
+    }
     if (modalHandler()) return modalHandler()(dialog);
-    return dialog.exec();
+    QPointer<QDialog> guard(&dialog);
+    int result = QDialog::Rejected;
+    {
+        LoopScope scope(&dialog, [guard] {
+            if (guard) EndDialog(*guard);
+        });
+        result = dialog.exec();
+        if (!scope.ended()) return result;
+    }
+    // The opener's code that ran after an inner loop may have changed the dialog's flags:
+    // the end's answer is the last word.
+    if (guard) EndDialog(*guard);
+    return QDialog::Rejected;
+}
+
+QAction* ExecPopupMenu(QMenu& menu, const QPoint& at) {
+    if (ProgramEnding()) return nullptr;
+    LoopScope scope(&menu, [&menu] { menu.close(); });
+    QAction* chosen = menu.exec(at);
+    return scope.ended() ? nullptr : chosen;
+}
+
+void EndNestedLoops(std::function<void()> teardown) {
+    if (ProgramEnding()) return;
+    SetProgramEnding(true);
+    std::vector<NestedLoop*>& loops = runningLoops();
+    if (loops.empty()) {
+        pendingTeardown() = std::move(teardown);
+        RunTeardown();
+        return;
+    }
+    pendingTeardown() = std::move(teardown);
+    // Innermost first. Each end only tells its loop to return; the loops return one after
+    // the other once this handler is done.
+    const std::vector<NestedLoop*> running(loops.rbegin(), loops.rend());
+    for (NestedLoop* loop : running) {
+        loop->ended = true;
+        if (loop->window) loop->end();
+    }
+    // A dialog or popup the toolkit opened by itself inside one of them (a file dialog's
+    // own warning, say) would keep its opener's loop waiting: it is closed as well.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        if (!popup->close()) break;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->done(QDialog::Rejected);
+    }
+}
+
+int NestedLoopCount() {
+    return int(runningLoops().size());
 }
 
 ModalHandler SetModalHandler(ModalHandler handler) {

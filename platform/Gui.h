@@ -3,7 +3,10 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace platform {
@@ -17,6 +20,35 @@ void InstallWidgetMessageHandler();
 using ModalHandler = std::function<int(QDialog&)>;
 int ExecModal(QDialog& dialog);
 ModalHandler SetModalHandler(ModalHandler handler);
+
+// A dialog whose opener reads flags after the modal show (Cancelled and the like). At the
+// program's end it answers as its Cancel would, without the questions Cancel may ask: it
+// sets those flags and hides. Other dialogs are simply rejected.
+class EndsAsCancelled {
+public:
+    virtual void EndAsCancelled() = 0;
+
+protected:
+    ~EndsAsCancelled() = default;
+};
+
+// A popup menu shown at `at` through the same seam as the dialogs; returns the chosen
+// entry, or null.
+QAction* ExecPopupMenu(QMenu& menu, const QPoint& at);
+
+// The program's end while the seams run nested event loops (modal dialogs, message boxes,
+// popup menus): from now on nothing is shown any more (ExecModal ends a dialog as
+// cancelled at once and returns Rejected, MsgBox answers as the close box would, a popup
+// menu chooses nothing). Every running loop is ended, innermost first, each dialog as its
+// Cancel would (and again once its loop has returned, so that no code of its opener that
+// ran in between can leave it otherwise), every message box with its close box, every
+// menu unchosen. `teardown` runs once all of these loops have returned, from the event
+// loop outside them, so that no window is destroyed while a loop of its own or of a dialog
+// it owns still runs; with no loop running it runs at once. The end state lasts until
+// the teardown has run; a call while an end is under way does nothing.
+void EndNestedLoops(std::function<void()> teardown);
+// The seams' loops now running (dialogs, message boxes, menus).
+int NestedLoopCount();
 
 // Where a routine would let pending events run in the middle of its work, the program
 // only asks the widget to repaint. Running a nested event loop there would let a click or

@@ -30,4 +30,15 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // The answer a message gets when nobody is asked: the first button of its set.
 Answer FirstButton(Buttons buttons);
 
+// The answer of a message closed with its close box or Escape: the set's cancelling
+// button (No for Yes and No, OK for a lone OK).
+Answer CloseBoxAnswer(Buttons buttons);
+
+// From the moment the program starts to end (a termination signal or the session's end
+// while dialogs may be open), no message is shown any more: MsgBox answers each at once as
+// its close box would, so that no question keeps the end waiting or lets a half-done
+// change through.
+void SetProgramEnding(bool ending);
+bool ProgramEnding();
+
 }  // namespace platform

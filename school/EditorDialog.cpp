@@ -210,7 +210,10 @@ void EditorDialog::ButtonCancel_Click() {
 }
 
 void EditorDialog::CloseAsCancelled() {
-    if (!isVisible()) return;
+    if (isVisible()) EndAsCancelled();
+}
+
+void EditorDialog::EndAsCancelled() {
     Cancelled = true;
     Deleted = false;
     CloseForm = true;

@@ -71,6 +71,7 @@
 #include <memory>
 
 #include "calendar/DatePickerHost.h"
+#include "platform/Gui.h"
 
 class QLabel;
 class QPushButton;
@@ -133,7 +134,7 @@ constexpr int kUnloadProgram = 1;   // the program ends
 void PlaceOnFirstShow(QWidget& window, bool& firstShow, const QWidget& reference, int leftTwips,
                       int topTwips);
 
-class EditorDialog : public QDialog {
+class EditorDialog : public QDialog, public platform::EndsAsCancelled {
     Q_OBJECT
 public:
     // The editor's window parent is the main window unless another is given (the
@@ -172,6 +173,9 @@ public:
     // question, so that the command waiting on its show stores nothing. A hidden editor is
     // left as it is.
     void CloseAsCancelled();
+    // The same, also for an editor already hidden: the modal seam calls it when the
+    // program ends during the editor's show, and again once the show has returned.
+    void EndAsCancelled() override;
 
     // ---- The opener's side ----
     // Places the editor on its first show (relative to the main window, 3750 and 750 twips

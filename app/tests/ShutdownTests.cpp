@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/testsupport/TestSupport.h"
 
@@ -100,4 +106,124 @@ TEST(Program, ATerminationSignalEndsItThroughTheUnload) {
     const QByteArray prefs = testsupport::ReadBytes(drive.dataPath() + "/Prefs.ini");
     EXPECT_TRUE(prefs.startsWith("[Window Position]\r\nFormMainState=0\r\n"));
     EXPECT_TRUE(prefs.endsWith("\r\nEventFC_Custom3=0\r\n"));
+}
+
+namespace {
+
+// One start of the scripted program: it opens the scenario's windows and dialogs, says
+// "ready", and is then ended by a termination signal.
+struct ScriptedRun {
+    QString scenario;
+    std::unique_ptr<testsupport::TempDrive> drive;
+    std::unique_ptr<QProcess> program;
+    QString announcement;
+    QHash<QString, QByteArray> dataFiles;  // as they were while the dialogs were open
+    bool signalled = false;
+    bool done = false;
+    QElapsedTimer clock;
+};
+
+// Every file the program keeps in the drive's Documents folder (the data files, exports),
+// but for the preferences and the backups, which its end writes.
+QHash<QString, QByteArray> DataFiles(const testsupport::TempDrive& drive) {
+    QHash<QString, QByteArray> files;
+    const QDir documents(drive.documents());
+    QDirIterator it(drive.documents(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = documents.relativeFilePath(path);
+        if (name.endsWith(QLatin1String("/Prefs.ini")) || name.contains(QLatin1String("/Backup/")))
+            continue;
+        files.insert(name, testsupport::ReadBytes(path));
+    }
+    return files;
+}
+
+QStringList ScriptedScenarios() {
+    QProcess list;
+    list.start(TQ_SCRIPTED_BINARY, {QStringLiteral("--list")});
+    if (!list.waitForFinished(30000)) return {};
+    return QString::fromLatin1(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void Start(ScriptedRun& run) {
+    run.drive = std::make_unique<testsupport::TempDrive>();
+    run.program = std::make_unique<QProcess>();
+    QProcessEnvironment env = LauncherEnvironment(*run.drive);
+    env.insert("TQ_SCENARIO", run.scenario);
+    env.insert("TQ_SAMPLE_DATA", "1");
+    run.program->setProcessEnvironment(env);
+    run.program->start(TQ_SCRIPTED_BINARY, {});
+    run.program->waitForStarted(10000);
+    run.announcement = Announcement(*run.drive, *run.program);
+    run.clock.start();
+}
+
+// Checks a run that has ended: a clean exit through the unload, which withdrew the
+// announcement file and wrote the preferences without anything the script had typed, and
+// left every data file as it was while the dialogs were open.
+void Check(ScriptedRun& run) {
+    SCOPED_TRACE(run.scenario.toStdString());
+    QProcess& p = *run.program;
+    const QByteArray errors = p.readAllStandardError();
+    EXPECT_TRUE(run.signalled) << "never ready";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(run.announcement));
+    const QByteArray prefs = testsupport::ReadBytes(run.drive->dataPath() + "/Prefs.ini");
+    EXPECT_TRUE(prefs.startsWith("[Window Position]\r\n"));
+    EXPECT_TRUE(prefs.endsWith("\r\nEventFC_Custom3=0\r\n"));
+    EXPECT_FALSE(prefs.contains("Half typed"));
+    const QHash<QString, QByteArray> after = DataFiles(*run.drive);
+    EXPECT_EQ(after.keys().size(), run.dataFiles.keys().size());
+    for (auto it = run.dataFiles.cbegin(); it != run.dataFiles.cend(); ++it)
+        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString() << " changed";
+}
+
+}  // namespace
+
+// Every window the program keeps, each dialog and popup menu, and each kind of question
+// they ask, is open when the termination signal comes: the program still ends through its
+// unload, after closing them as their Cancel or close box would. The runs go side by side.
+TEST(Program, ATerminationSignalWithAnyDialogOpenEndsItCleanly) {
+    const QStringList scenarios = ScriptedScenarios();
+    ASSERT_FALSE(scenarios.isEmpty());
+    std::vector<std::unique_ptr<ScriptedRun>> queue;
+    for (const QString& name : scenarios) {
+        queue.push_back(std::make_unique<ScriptedRun>());
+        queue.back()->scenario = name;
+    }
+    const int sideBySide = std::clamp(QThread::idealThreadCount(), 2, 6);
+    std::vector<std::unique_ptr<ScriptedRun>> running;
+    std::size_t next = 0;
+    constexpr int kLimitMs = 90000;  // per run, loaded machine and sanitizers included
+    while (next < queue.size() || !running.empty()) {
+        while (int(running.size()) < sideBySide && next < queue.size()) {
+            Start(*queue[next]);
+            running.push_back(std::move(queue[next++]));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+        for (auto& run : running) {
+            QProcess& p = *run->program;
+            if (!run->signalled && p.state() == QProcess::Running) {
+                p.waitForReadyRead(0);
+                if (p.peek(64).contains("ready")) {
+                    run->dataFiles = DataFiles(*run->drive);
+                    run->signalled = ::kill(pid_t(p.processId()), SIGTERM) == 0;
+                }
+            }
+            if (p.state() == QProcess::NotRunning || p.waitForFinished(0)) {
+                Check(*run);
+                run->done = true;
+            } else if (run->clock.elapsed() > kLimitMs) {
+                ADD_FAILURE() << run->scenario.toStdString() << ": still running; "
+                              << p.readAllStandardError().toStdString();
+                p.kill();
+                p.waitForFinished(5000);
+                run->done = true;
+            }
+        }
+        std::erase_if(running, [](const auto& run) { return run->done; });
+    }
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -17,6 +18,7 @@
 #include <functional>
 
 #include "mainwindow/Controls.h"
+#include "mainwindow/FrmColors.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/Preferences.h"
 #include "mainwindow/StatusBar.h"
@@ -82,6 +84,9 @@ protected:
         auto w = std::make_unique<frmMain>(s);
         w->EndProgram = [this] { ++ended; };
         EXPECT_EQ(w->Form_Load(), frmMain::LoadResult::Loaded);
+        // The tip of the day has tests of its own; its half-second timer could otherwise
+        // come up in a test that lets events run on a slow machine.
+        w->Timer("TimerTip")->stop();
         return w;
     }
     QString prefsPath() const { return drive.dataPath() + "/Prefs.ini"; }
@@ -183,6 +188,40 @@ TEST_F(Lifecycle, TrayShutdownWritesThePreferencesRotatesTheBackupsAndASecondRun
     EXPECT_EQ(w->frameGeometry(), frame);
     EXPECT_EQ(w->geometry(), QRect(10, 20, 790, 580));
     w->UnloadMainWindow(frmMain::kUnloadProgram);
+}
+
+// The session's end (or a termination signal) while the colours window's custom-name
+// dialog runs over it: both close as cancelled, and only then, from the event loop outside
+// them, the unload runs. Nothing of what they held reaches the type table or Prefs.ini.
+TEST_F(Lifecycle, TheSessionsEndWithDialogsOpenUnloadsOnlyOnceTheyClosedAsCancelled) {
+    auto w = Load(store);
+    w->show();
+    testsupport::RealModalLoops real;
+    bool waited = false;
+    QTimer::singleShot(0, [&] {  // in the colours window's loop
+        frmColors& colors = *w->ColorsWindow();
+        colors.HighlightColorRow(4);  // the first event type (no classes in this term)
+        QTimer::singleShot(0, [&] {  // in the custom-name dialog's loop
+            ASSERT_TRUE(w->ColorsWindow()->NameWindow()->isVisible());
+            w->ColorsWindow()->NameWindow()->TextBoxCustomName()->setText("Half typed");
+            EXPECT_TRUE(w->UnloadMainWindow(frmMain::kUnloadSessionEnd));
+            waited = !w->IsUnloaded() && ended == 0;
+        });
+        colors.ButtonName_Click();
+    });
+    w->EditColorsAndNames();
+
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(w->IsUnloaded());  // its opener's code has run first
+    EXPECT_TRUE(w->ColorsWindow()->Cancelled);
+    EXPECT_TRUE(w->ColorsWindow()->NameWindow()->Cancelled);
+    EXPECT_FALSE(w->Types.TypeCustomName.contains("Half typed"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->IsUnloaded());
+    EXPECT_EQ(ended, 1);
+    const QByteArray prefs = testsupport::ReadBytes(prefsPath());
+    EXPECT_TRUE(prefs.startsWith("[Window Position]"));
+    EXPECT_FALSE(prefs.contains("Half typed"));
 }
 
 TEST_F(Lifecycle, UnloadStepsGoOnAfterTheFailuresTheyCanSurvive) {

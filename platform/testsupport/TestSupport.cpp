@@ -45,6 +45,16 @@ ModalScript::~ModalScript() {
     platform::SetModalHandler(std::move(previous_));
 }
 
+RealModalLoops::RealModalLoops()
+    : modal_(platform::SetModalHandler({})), messages_(platform::SetMessageHandler({})) {
+    platform::InstallWidgetMessageHandler();
+}
+
+RealModalLoops::~RealModalLoops() {
+    platform::SetModalHandler(std::move(modal_));
+    platform::SetMessageHandler(std::move(messages_));
+}
+
 ShellRecorder::ShellRecorder() {
     previous_ = platform::SetShellHandler([this](const platform::ShellRequest& r) {
         requests_.push_back(r);

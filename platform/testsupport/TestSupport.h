@@ -63,6 +63,21 @@ private:
     platform::ModalHandler previous_;
 };
 
+// While it lives, modal dialogs and message boxes run their own event loops as in the
+// program (no test handler answers them): for tests of what happens while such loops run,
+// which end them from a timer.
+class RealModalLoops {
+public:
+    RealModalLoops();
+    ~RealModalLoops();
+    RealModalLoops(const RealModalLoops&) = delete;
+    RealModalLoops& operator=(const RealModalLoops&) = delete;
+
+private:
+    platform::ModalHandler modal_;
+    platform::MessageHandler messages_;
+};
+
 // Captures every request to open a page, folder or document while it lives and answers
 // with `result` (started, no process id, unless a test sets one). Outside a recorder, any
 // such request fails the running test.
