@@ -121,7 +121,7 @@ void RuleListGrid(GridHost& host, int endHeader) {
     grid->update();
     g.HeaderHeight = (headerHeight + kTwipsPerPixel / 2) / kTwipsPerPixel;
     g.GridPixelHeight = m.gridPixelHeight;
-    g.VisibleRows = m.visibleRows;
+    g.VisibleRows = ListVisibleRows(m, headerHeight, g.RowHeight);
 }
 
 enum class Placement { BesideCalendarPanel, BesideCalendarPanelTop, FullWidth };
@@ -205,6 +205,11 @@ FrameMetrics RowMetrics(int innerHeight, int headerHeight, int rowHeight) {
     const int below = innerHeight - headerHeight;
     m.visibleRows = (below - below % row) / row;
     return m;
+}
+
+int ListVisibleRows(const FrameMetrics& m, int headerHeight, int rowHeight) {
+    const int row = std::max(1, rowHeight * kTwipsPerPixel);
+    return std::max(0, (m.wholeRowBottom - headerHeight) / row);
 }
 
 void PlaceBesideCalendarPanel(MainGridHost& host, int gapBelowViewMenus) {

@@ -37,6 +37,11 @@ struct FrameMetrics {
     int visibleRows = 0;      // whole rows below the header band, toward zero
 };
 FrameMetrics RowMetrics(int innerHeight, int headerHeight, int rowHeight);
+// The list frames' VisibleRows: the whole rows below the header band that end within the
+// whole-row area, which are the rows the list painter draws and a click reaches. (Counted
+// from the inner height instead, a height one header short of a whole row would give one
+// row more, which a list scrolled to its end would leave unpainted and unreachable.)
+int ListVisibleRows(const FrameMetrics& m, int headerHeight, int rowHeight);
 
 // The main window's frames, one per mode view (LayoutEventsListGrid serves a view no mode
 // shows), each ending with the status bar.

@@ -368,6 +368,36 @@ TEST_F(ColorsWindow, HeaderClicksSortAndSelectTheFirstRowAndTheWheelScrollsAfter
     });
 }
 
+// Whatever the grid's height, the list scrolled to its end paints its last row as the last
+// of VisibleRows, and a click there selects it.
+TEST_F(ColorsWindow, AtEveryGridHeightTheLastRowIsPaintedAndSelectableAtTheEnd) {
+    Open([&](frmColors& c) {
+        QWidget* grid = c.gridSurface();
+        const int width = grid->width();
+        const int rows = c.ColorListCount();
+        c.ColorListBackColor.last() = 0x0000FF;  // red: the last row (sorted, it stays last)
+        for (int height = 60; height <= 360; ++height) {
+            SCOPED_TRACE(testing::Message() << "grid height " << height);
+            grid->resize(width, height);
+            c.gridScroll()->setValue(1);
+            c.ScrollGridList();
+            ASSERT_GE(c.VisibleRows, 1);
+            if (c.VisibleRows >= rows) continue;
+            c.gridScroll()->setValue(c.gridScroll()->maximum());  // redraws at the end
+            ASSERT_EQ(c.TopRow + c.VisibleRows - 1, rows);
+            const int last = c.VisibleRows;
+            const int top = 21 + (last - 1) * 22;  // pixels
+            const QWidget* names = c.columnHeader(2);
+            EXPECT_EQ(c.gridCanvas().pixelColor(names->x() + names->width() / 2, top + 3),
+                      QColor(Qt::red));
+            ClickRow(c, 1);  // a selection of its own first
+            ClickRow(c, last);
+            EXPECT_EQ(c.SelectedRow, rows);
+        }
+        c.ButtonCancel_Click();
+    });
+}
+
 TEST_F(ColorsWindow, TheUnloadTakesTheWindowAway) {
     QPointer<frmColors> colors = w.ColorsWindow();
     ASSERT_TRUE(colors);

@@ -148,6 +148,35 @@ TEST_F(GridInput, ListClicksOpenTheRowWithItsNumberHighlighted) {
                            "See this day's events...", "See all tasks...", "See the Calendar..."}));
 }
 
+// Main window heights whose grid is one header short of a whole row (567, 589, 611 pixels
+// and so on) among the others: scrolled to its end, the list paints its last row as the
+// last of VisibleRows, and a click there opens it.
+TEST_F(GridInput, AtEveryWindowHeightTheLastRowIsPaintedAndOpensAtTheEnd) {
+    store.ClassBackColor.replace(1, "255");  // red rows
+    AddHomework(40);
+    w.show();
+    w.SetHomeworkMode();
+    int seen21 = 0;
+    for (int height = 540; height <= 640; ++height) {
+        w.resize(900, height);
+        Scroll()->setValue(1);
+        w.SetHomeworkMode();
+        SCOPED_TRACE(testing::Message() << "grid height " << w.gridSurface()->height());
+        if (w.gridSurface()->height() % 22 == 21) ++seen21;
+        ASSERT_LT(w.VisibleRows, 40);
+        Scroll()->setValue(Scroll()->maximum());
+        ASSERT_EQ(w.TopRow + w.VisibleRows - 1, 40);
+        const QWidget* desc = w.columnHeader(5);
+        const int top = 21 + (w.VisibleRows - 1) * 22;
+        EXPECT_EQ(w.gridCanvas().pixelColor(desc->x() + desc->width() / 2, top + 3),
+                  QColor(Qt::red));
+        EXPECT_EQ(During([&] { ClickRow(w.VisibleRows); }).filter("EditAssignment"),
+                  QStringList{"EditAssignment(40)"});
+    }
+    EXPECT_GT(seen21, 2);
+    w.hide();
+}
+
 TEST_F(GridInput, AClickBelowTheLastItemStartsANewOne) {
     AddHomework(2);
     w.SetHomeworkMode();

@@ -380,6 +380,29 @@ TEST_F(Window, TheWheelScrollsThreeRowsANotch) {
     w().Form_Deactivate();
 }
 
+// Whatever the grid's height, the list scrolled to its end shows its last row as the last
+// of VisibleRows, and a click there selects it and marks its number.
+TEST_F(Window, AtEveryGridHeightTheLastRowIsPaintedAndSelectableAtTheEnd) {
+    constexpr int kRows = 30;
+    for (int i = 0; i < kRows; ++i)
+        AddTaskWith(s, {.date = DateText(kDay, i)}, kListed);
+    const int width = w().picGrid->width();
+    for (int height = 60; height <= 360; ++height) {
+        SCOPED_TRACE(testing::Message() << "grid height " << height);
+        w().picGrid->resize(width, height);
+        w().VSGridScroll->setValue(1);
+        w().RefreshPopupReminders();
+        ASSERT_GE(w().VisibleRows, 1);
+        if (w().VisibleRows >= kRows) continue;
+        w().VSGridScroll->setValue(w().VSGridScroll->maximum());  // redraws at the end
+        ASSERT_EQ(w().TopRow + w().VisibleRows - 1, kRows);
+        ClickLine(1);
+        ClickLine(w().VisibleRows);
+        EXPECT_EQ(w().SelectedRow, kRows);
+        EXPECT_EQ(NumberCellColour(w().VisibleRows), QColor(Qt::black));
+    }
+}
+
 TEST_F(Window, TheProgramsUnloadStopsTheTimerAndClosesTheWindow) {
     w().TimerReminders->start();
     w().show();

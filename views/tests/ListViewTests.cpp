@@ -7,6 +7,7 @@
 
 #include "grid/Canvas.h"
 #include "grid/Frames.h"
+#include "grid/GridMouse.h"
 #include "schedule/tests/StoreFixtures.h"
 #include "views/ListPainting.h"
 #include "views/ListViews.h"
@@ -169,6 +170,39 @@ TEST(HomeworkList, PaintsTheRowsThatFitFromTheScrollPosition) {
     EXPECT_EQ(host.state.TopRow, 1);
     EXPECT_EQ(host.state.ListRowCount, 4);
     EXPECT_EQ(host.At(x, 21 + 5), Bgr(kBacks[0]));
+}
+
+// Whatever the grid's height, a list scrolled to its end shows its last row as the last
+// of VisibleRows, painted, and a press and release there hit that row; the row below is out
+// of reach. Heights one header short of a whole row (21 pixels past a multiple of 22, such
+// as the 567-pixel main window's) counted one row too many.
+TEST(HomeworkList, AtEveryGridHeightTheLastRowIsPaintedAndReachableAtTheEnd) {
+    HomeworkHost host;
+    constexpr int kRows = 40;
+    for (int i = 0; i < kRows; ++i)
+        host.Add(QString::number(i % 4 + 1), "False");
+    int seen21 = 0;
+    for (int clientHeight = 220; clientHeight <= 620; ++clientHeight) {
+        host.client = QSize(800, clientHeight);
+        host.state.TopRow = 1;
+        host.Show();
+        const GridState& g = host.state;
+        const int innerHeight = host.gridSurface()->height();
+        SCOPED_TRACE(testing::Message() << "grid height " << innerHeight);
+        if (innerHeight % 22 == 21) ++seen21;
+        ASSERT_GE(g.VisibleRows, 1);
+        ASSERT_EQ(host.gridScroll()->maximum(), kRows - g.VisibleRows + 1);
+        host.state.TopRow = host.gridScroll()->maximum();
+        host.Show();
+        const int last = g.VisibleRows;  // the screen row of list position 40
+        const QPoint centre = CellCentre(host, last, 5);
+        EXPECT_EQ(host.At(centre.x(), centre.y() - 6), Bgr(kBacks[(kRows - 1) % 4]));
+        const double x = centre.x() * 15.0, y = centre.y() * 15.0;
+        EXPECT_EQ(grid::ListPressRowOn(host, x, y), last);
+        EXPECT_EQ(grid::ListReleaseRowOn(host, y), last);
+        EXPECT_EQ(grid::ListReleaseRowOn(host, y + 22 * 15), 0);
+    }
+    EXPECT_GT(seen21, 10);
 }
 
 TEST(TaskList, HeadingsByRangeAndTheEmptyCells) {
