@@ -25,10 +25,10 @@ protected:
         const int turns = notches.Add(delta);
         const int keys = MouseKeysOf(wheel->buttons(), wheel->modifiers());
         const QPoint at = wheel->globalPosition().toPoint();
-        // The handler may unhook or hook another window: work on a copy.
-        const MouseWheelHandler target = handler;
-        for (int i = 0; i < (turns < 0 ? -turns : turns) && target; ++i)
-            target(keys, turns > 0 ? kWheelNotch : -kWheelNotch, at.x(), at.y());
+        // One message is one notch at most, however far it turned: a fast wheel or a
+        // flick of the touchpad moves the list by one notch's rows.
+        if (turns != 0 && handler)
+            handler(keys, turns > 0 ? kWheelNotch : -kWheelNotch, at.x(), at.y());
         return true;
     }
 };

@@ -3,9 +3,10 @@
 // activation hooks itself (the main window, the colours-and-names window, the reminders
 // window) and unhooks itself when it loses it, so at most one window is hooked at a time.
 // One application-wide event filter hands each wheel turn over that window, or over any
-// of its controls, to the window's handler in whole notches of 120: positive when the
-// wheel turns away from the user, negative towards. Touchpads report smaller steps; they
-// are summed until they make a whole notch. An event without vertical movement is left
+// of its controls, to the window's handler as one notch of 120: positive when the wheel
+// turns away from the user, negative towards. A message is one notch at most, whatever its
+// delta; touchpads report smaller steps, which are summed until they make a whole notch.
+// An event without vertical movement is left
 // to the toolkit. The forwarded events go no further, so no control scrolls a second
 // time.
 #include <QPoint>
@@ -35,8 +36,8 @@ private:
     int rest_ = 0;
 };
 
-// What a hooked window does with one notch: MouseKeys, Rotation (120 or -120) and the
-// pointer's position on the screen.
+// What a hooked window does with one wheel message: MouseKeys, Rotation (120 or -120)
+// and the pointer's position on the screen.
 using MouseWheelHandler = std::function<void(int MouseKeys, int Rotation, int Xpos, int Ypos)>;
 
 // Hooks `window`: from now on the wheel over it goes to `handler`. Hooking again, with

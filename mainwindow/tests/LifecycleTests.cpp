@@ -385,9 +385,13 @@ TEST_F(Lifecycle, WheelScrollsTheGridThreeStepsPerNotchWhileTheWindowIsActive) {
     EXPECT_EQ(platform::HookedWheelWindow(), w.get());
     Wheel(grid, 120);
     EXPECT_EQ(scroll->value(), 7);
+    // One message moves three rows, whatever its delta.
     Wheel(grid, -240);
-    EXPECT_EQ(scroll->value(), 13);
+    EXPECT_EQ(scroll->value(), 10);
     Wheel(grid, -360);
+    EXPECT_EQ(scroll->value(), 13);
+    for (int i = 0; i < 3; ++i)
+        Wheel(grid, -120);
     EXPECT_EQ(scroll->value(), 20);  // not beyond the end
     scroll->setEnabled(false);
     Wheel(grid, 120);

@@ -51,19 +51,19 @@ TEST(MouseWheel, NotchesGoToTheHookedWindowOnly) {
     Wheel(&other, {0, 120});
     HookMouseWheel(&other, otherRec.handler());
     Wheel(&window, {0, 120});
-    Wheel(&other, {0, 240});
+    Wheel(&other, {0, 120});
     EXPECT_EQ(rec.rotations.size(), 2);
-    EXPECT_EQ(otherRec.rotations, QList<int>({120, 120}));
+    EXPECT_EQ(otherRec.rotations, QList<int>({120}));
 
     // Unhooked: the controls take the wheel themselves again.
     UnhookMouseWheel();
     EXPECT_EQ(platform::HookedWheelWindow(), nullptr);
     Wheel(bar, {0, -120});
-    EXPECT_EQ(otherRec.rotations.size(), 2);
+    EXPECT_EQ(otherRec.rotations.size(), 1);
     EXPECT_GT(bar->value(), 0);
 }
 
-TEST(MouseWheel, HorizontalTurnsAreLeftAndTouchpadStepsMakeWholeNotches) {
+TEST(MouseWheel, HorizontalTurnsAreLeftTouchpadStepsMakeWholeNotchesAndAMessageOneAtMost) {
     QWidget window;
     Recorder rec;
     HookMouseWheel(&window, rec.handler());
@@ -75,6 +75,12 @@ TEST(MouseWheel, HorizontalTurnsAreLeftAndTouchpadStepsMakeWholeNotches) {
     Wheel(&window, {0, -100});  // the other way drops the 40
     Wheel(&window, {0, -20});
     EXPECT_EQ(rec.rotations, QList<int>({120, 120, -120}));
+    // One message is one notch at most, however large its delta; nothing is carried over.
+    rec.rotations.clear();
+    Wheel(&window, {0, 240});
+    Wheel(&window, {0, -600});
+    Wheel(&window, {0, 80});
+    EXPECT_EQ(rec.rotations, QList<int>({120, -120}));
     UnhookMouseWheel();
 
     platform::WheelNotches n;
