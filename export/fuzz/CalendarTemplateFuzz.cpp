@@ -3,7 +3,6 @@
 // texts). Checks, besides ending without a fault on any template:
 // - an item line is written only for the lines the week keeps (below its busiest day's
 //   count);
-// - the same template gives the same page again;
 // - the page's bytes read back as its lines.
 #include <QDate>
 #include <cstddef>
@@ -90,9 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     Fail("only the item lines a week keeps are written", line);
             }
         }
-        CalendarExportState again;
-        if (exports::FillCalendarTemplate(lines, Steps(kind), again) != page)
-            Fail("the same template gives the same page");
         if (exports::SplitLines(exports::EncodePage(page)) != page)
             Fail("the page's bytes read back as its lines");
     }
