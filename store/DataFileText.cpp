@@ -1,5 +1,6 @@
 #include "store/DataFileText.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -94,6 +95,12 @@ public:
     explicit LineSource(const QByteArray& bytes) : data_(bytes.constData()), size_(bytes.size()) {}
     bool next(std::string_view& line) {
         if (pos_ >= size_) return false;
+        // The line a peek has just read is taken without reading it again.
+        if (pos_ == peekedAt_) {
+            line = peeked_;
+            pos_ = peekedNext_;
+            return true;
+        }
         const void* cr = std::memchr(data_ + pos_, '\r', size_t(size_ - pos_));
         const qsizetype end = cr ? static_cast<const char*>(cr) - data_ : size_;
         line = std::string_view(data_ + pos_, size_t(end - pos_));
@@ -108,9 +115,14 @@ public:
     // only empty lines are left.
     bool peekNonBlank(std::string_view& line) {
         const qsizetype saved = pos_;
-        bool got = false;
-        while ((got = next(line)) && TrimBlankBytes(line).empty()) {
+        bool got = next(line);
+        if (got) {
+            peekedAt_ = saved;
+            peeked_ = line;
+            peekedNext_ = pos_;
         }
+        while (got && TrimBlankBytes(line).empty())
+            got = next(line);
         pos_ = saved;
         return got;
     }
@@ -119,6 +131,39 @@ private:
     const char* data_;
     qsizetype size_;
     qsizetype pos_ = 0;
+    qsizetype peekedAt_ = -1, peekedNext_ = 0;
+    std::string_view peeked_;
+};
+
+// The texts of one column's recent short values: flags, types, times and durations repeat
+// from record to record, so most values are found here and share one text instead of each
+// being converted and stored anew.
+class RecentValues {
+public:
+    QString text(std::string_view bytes) {
+        if (bytes.size() > kLongest)
+            return platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
+        for (const Entry& e : entries_)
+            if (e.used && std::string_view(e.bytes, e.size) == bytes) return e.text;
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        e.used = true;
+        e.size = bytes.size();
+        std::memcpy(e.bytes, bytes.data(), bytes.size());
+        e.text = platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
+        return e.text;
+    }
+
+private:
+    static constexpr size_t kLongest = 24;
+    struct Entry {
+        bool used = false;
+        size_t size = 0;
+        char bytes[kLongest];
+        QString text;
+    };
+    std::array<Entry, 4> entries_;
+    size_t next_ = 0;
 };
 
 class Parser {
@@ -129,8 +174,13 @@ public:
         rootEnd_ = std::string("</") + table_.root + ">";
         recordStart_ = std::string("<") + table_.record + ">";
         recordEnd_ = std::string("</") + table_.record + ">";
-        for (const FieldDef& f : table_.fields)
+        for (const FieldDef& f : table_.fields) {
             columns_.push_back(&(store_.*f.column));
+            tags_.emplace_back(f.tag);
+            startTags_.push_back(std::string("<") + f.tag + ">");
+            endTags_.push_back(std::string("</") + f.tag + ">");
+        }
+        recent_.resize(table_.fields.size());
     }
 
     bool run() {
@@ -147,6 +197,7 @@ public:
             if (t.empty() || t == rootEnd_) continue;
             if (!inRecord && t == recordStart_) {
                 inRecord = true;
+                expected_ = 0;
             } else if (inRecord && t == recordEnd_) {
                 inRecord = false;
                 if (!countsEqual()) return false;
@@ -180,6 +231,10 @@ private:
         const std::string_view t = TrimBlankBytes(next);
         if (t == recordEnd_ || t == rootEnd_) return true;
         if (t.front() != '<') return false;
+        // Mostly the field that follows in the file's order.
+        if (expected_ < startTags_.size() &&
+            t.substr(0, startTags_[expected_].size()) == startTags_[expected_])
+            return true;
         size_t i = 1;
         while (i < t.size() && IsNameChar(t[i]))
             ++i;
@@ -195,22 +250,32 @@ private:
         if (gt == std::string_view::npos || gt < 1) return false;
         const std::string_view tag = s.substr(1, gt - 1);
 
+        // Fields come in the file's order, so the one after the last is tried first.
         int index = -1;
-        for (size_t i = 0; i < table_.fields.size(); ++i)
-            if (tag == table_.fields[i].tag) {
-                index = int(i);
-                break;
-            }
+        if (expected_ < tags_.size() && tag == tags_[expected_]) {
+            index = int(expected_);
+        } else {
+            for (size_t i = 0; i < tags_.size(); ++i)
+                if (tag == tags_[i]) {
+                    index = int(i);
+                    break;
+                }
+        }
+        if (index >= 0) expected_ = size_t(index) + 1;
         // A root or record tag standing where a field should is a damaged file, not a
         // field to drop: dropping it would silently lose every record inside it.
         if (index < 0 && (tag == table_.root || tag == table_.record)) return false;
 
-        endTag_.assign("</");
-        endTag_.append(tag);
-        endTag_.push_back('>');
+        if (index >= 0) {
+            endTag_ = endTags_[size_t(index)];
+        } else {
+            unknownEndTag_.assign("</");
+            unknownEndTag_.append(tag);
+            unknownEndTag_.push_back('>');
+            endTag_ = unknownEndTag_;
+        }
         const auto endsWithEndTag = [this](std::string_view v) {
-            return v.size() >= endTag_.size() &&
-                   v.substr(v.size() - endTag_.size()) == std::string_view(endTag_);
+            return v.size() >= endTag_.size() && v.substr(v.size() - endTag_.size()) == endTag_;
         };
 
         // A value on one line is used in place; a longer one is joined with CR LF.
@@ -237,10 +302,10 @@ private:
             dateBuffer_.assign(TrimBlankBytes(value));
             for (char& c : dateBuffer_)
                 if (c == '.' || c == '-') c = '/';
-            column.append(platform::FromCp1252(dateBuffer_.data(), qsizetype(dateBuffer_.size())));
+            column.append(recent_[size_t(index)].text(dateBuffer_));
             return true;
         }
-        const QString text = platform::FromCp1252(value.data(), qsizetype(value.size()));
+        const QString text = recent_[size_t(index)].text(value);
         column.append(text);
         if (f.column == table_.idColumn) return checkId(text);
         return true;
@@ -263,8 +328,13 @@ private:
     LineSource lines_;
     int& counter_;
     std::vector<StoreColumn*> columns_;
+    std::vector<std::string_view> tags_;
+    std::vector<RecentValues> recent_;
+    size_t expected_ = 0;
     std::string rootStart_, rootEnd_, recordStart_, recordEnd_;
-    std::string endTag_, joined_, dateBuffer_;
+    std::vector<std::string> startTags_, endTags_;
+    std::string_view endTag_;
+    std::string unknownEndTag_, joined_, dateBuffer_;
 };
 
 }  // namespace
