@@ -379,8 +379,12 @@ private:
         StoreColumn& column = store_.*f.column;
         if (f.isDate) {
             dateBuffer_.assign(TrimBlankBytes(value));
-            for (char& c : dateBuffer_)
-                if (c == '.' || c == '-') c = '/';
+            // A value over several lines is no date. Its separators stay as they are: made
+            // "/", a line such as "x<.end>" would end in the value's own end tag, and the
+            // saved file would cut the value short there.
+            if (!joined)
+                for (char& c : dateBuffer_)
+                    if (c == '.' || c == '-') c = '/';
             column.append(recent_[size_t(index)].text(dateBuffer_));
             return true;
         }
