@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tarrowquill"));
     platform::InstallWidgetMessageHandler();
     platform::InstallFontSubstitutes();
+    platform::KeepToolkitSettingsOffDisk();
     platform::InstallSoundEffectPlayer();
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();

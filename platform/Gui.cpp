@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 
 #include "platform/Messages.h"
@@ -147,6 +148,14 @@ void InstallFontSubstitutes() {
         const QString family = QString::fromLatin1(name);
         QFont::insertSubstitution(family, SubstituteFontFamily(family));
     }
+}
+
+void KeepToolkitSettingsOffDisk() {
+    // A path below a device file: no folder can be made there, so nothing is read or written.
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
 }
 
 }  // namespace platform
