@@ -28,13 +28,15 @@ struct ListExportSpec {
 };
 const ListExportSpec& ListExportSpecOf(ListExport which);
 
-// The cell values of every row of the export's row list, in list order, as they stand;
-// nothing is escaped.
+// The cell values of every row of the export's row list, in list order, as they stand
+// (FillListTemplate escapes them as it puts them in the page).
 QList<QStringList> ListExportCells(ListExport which, const Store& store, const ViewRows& rows,
                                    const TypeTable& types);
 
 // The page from the template's lines: every "~" becomes "Created on " and today's long date;
-// after each line holding "INSERT" (in any letter case) come all the rows.
+// after each line holding "INSERT" (in any letter case) come all the rows, each cell's value
+// escaped for HTML (HtmlEncodeText) so record text shows as typed. The template's own lines
+// are copied as they are.
 QStringList FillListTemplate(const QStringList& templateLines, const RowTemplate& row,
                              const QList<QStringList>& cells, const QDate& today);
 
@@ -48,5 +50,8 @@ void ExportEventListHtml(const ExportContext& context);
 
 // Escapes a text for HTML in place: "&", ">", "<", the double quote, and CR as "<br>".
 void HtmlEncodeText(QString& text);
+// A text escaped for an HTML attribute in double quotes: "&", ">", "<" and the double
+// quote; line breaks stay.
+QString HtmlAttributeText(QString text);
 
 }  // namespace exports
