@@ -89,6 +89,9 @@ void InstallWidgetMessageHandler() {
         QString text = r.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QMessageBox box(ToQt(r.icon), r.title, text, ToQt(r.buttons), QApplication::activeWindow());
+        // A message may name what the user typed (a class, a description): shown as typed,
+        // never read as markup.
+        box.setTextFormat(Qt::PlainText);
         return FromQt(box.exec(), r.buttons);
     });
 }
