@@ -1,9 +1,6 @@
 #include "export/ExportFiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "export/CommonDialog.h"
 #include "platform/Codepage.h"
@@ -23,25 +20,24 @@ void ShowExportError(const QString& text) {
 
 bool ReadTemplateLines(const QString& templateName, QStringList& lines) {
     const QString path = TemplatePath(templateName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(path, bytes)) {
         ShowExportError(QStringLiteral("The template file could not be read:\r\n\r\n") +
                         QDir::toNativeSeparators(path) +
                         QStringLiteral("\r\n\r\nNothing was exported."));
         return false;
     }
-    lines = SplitLines(file.readAll());
+    lines = SplitLines(bytes);
     return true;
 }
 
 bool WriteExportFile(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    const QByteArray page = EncodePage(lines);
-    if (file.open(QIODevice::WriteOnly) && file.write(page) == page.size() && file.commit())
-        return true;
+    int error = 0;
+    if (platform::ReplaceFile(path, EncodePage(lines), &error)) return true;
     ShowExportError(QStringLiteral("The file could not be written:\r\n\r\n") +
                     QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") +
-                    file.errorString() + QStringLiteral("\r\n\r\nNothing was exported."));
+                    platform::FileErrorText(error) +
+                    QStringLiteral("\r\n\r\nNothing was exported."));
     return false;
 }
 
