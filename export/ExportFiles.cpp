@@ -61,34 +61,6 @@ QString TemplatePath(const QString& templateName) {
     return platform::JoinPath(platform::U3().deviceExecPath, templateName);
 }
 
-QStringList SplitLines(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return {};
-    QString text = platform::FromCp1252(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
-QByteArray EncodePage(const QStringList& lines) {
-    QByteArray out;
-    for (const QString& line : lines) {
-        if (platform::FitsCp1252(line)) {
-            platform::AppendCp1252(out, line);
-        } else {
-            for (const char32_t c : line.toUcs4()) {
-                const QString one = QString::fromUcs4(&c, 1);
-                if (platform::FitsCp1252(one))
-                    platform::AppendCp1252(out, one);
-                else
-                    out += "&#" + QByteArray::number(quint32(c)) + ';';
-            }
-        }
-        out += "\r\n";
-    }
-    return out;
-}
-
 QString AskExportFile(QWidget* owner, const QString& dialogTitle, const QString& fileTitle,
                       const QString& documentPath) {
     qint32 flags = kOfnOverwritePrompt;

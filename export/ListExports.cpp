@@ -154,29 +154,6 @@ QList<QStringList> ListExportCells(ListExport which, const Store& store, const V
     return out;
 }
 
-QStringList FillListTemplate(const QStringList& templateLines, const RowTemplate& row,
-                             const QList<QStringList>& cells, const QDate& today) {
-    const QString created = QStringLiteral("Created on ") + platform::FormatLongDate(today);
-    const QString marker = QStringLiteral("INSERT");
-    QStringList out;
-    for (QString line : templateLines) {
-        line.replace(QLatin1Char('~'), created);
-        out << line;
-        if (!line.contains(marker, Qt::CaseInsensitive)) continue;
-        for (const QStringList& values : cells) {
-            out << row.open;
-            for (int k = 0; k < row.cells.size(); ++k) {
-                // Record text shows as typed: nothing of it is read as markup.
-                QString value = values.value(k);
-                HtmlEncodeText(value);
-                out << QString(row.cells.at(k)).replace(marker, value);
-            }
-            out << row.close;
-        }
-    }
-    return out;
-}
-
 void ExportListHtml(ListExport which, const ExportContext& c) {
     const ListExportSpec& spec = ListExportSpecOf(which);
     RunHtmlExport(c.owner, spec.dialogTitle, spec.fileTitle, c.store.DocumentPath,
@@ -202,22 +179,6 @@ void ExportReminderListHtml(const ExportContext& c) {
 }
 void ExportEventListHtml(const ExportContext& c) {
     ExportListHtml(ListExport::Event, c);
-}
-
-void HtmlEncodeText(QString& text) {
-    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    text.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-}
-
-QString HtmlAttributeText(QString text) {
-    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    text.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-    return text;
 }
 
 }  // namespace exports

@@ -1,6 +1,6 @@
 #include "export/WeekFillers.h"
 
-#include "export/ListExports.h"
+#include "export/PageTemplates.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/DayEvents.h"
 #include "schedule/Homework.h"

@@ -468,6 +468,25 @@ TEST(DataFiles, EveryTextTheFilesKeepIsReadBackByteForByte) {
     EXPECT_GT(keptWithEndTagInside, 500);
 }
 
+// A date field over several lines is no date: changing its "." and "-" to "/" could end
+// one of its lines in the field's own end tag ("<.end>"), and the saved file would then be
+// cut there and fail to read.
+TEST(DataFiles, DateFieldOverSeveralLinesKeepsItsSeparators) {
+    const QByteArray text = KindFile(
+        Kind::Term, {"<term>", "  <id>1</id>", "  <name>T</name>", "  <start> 2024.01.02 </start>",
+                     "  <end>2024-05-06<.end>", "<.term>", "x-y</end>", "</term>"});
+    Store s;
+    int counter = 0;
+    ASSERT_TRUE(ParseDataText(s, Kind::Term, text, counter));
+    EXPECT_EQ(s.TermStart.values(), QStringList({"2024/01/02"}));
+    EXPECT_EQ(s.TermEnd.values(), QStringList({"2024-05-06<.end>\r\n<.term>\r\nx-y"}));
+
+    Store r;
+    ASSERT_TRUE(ParseDataText(r, Kind::Term, FormatDataText(s, Kind::Term), counter));
+    EXPECT_EQ(r.TermEnd.values(), s.TermEnd.values());
+    EXPECT_EQ(r.TermID.values(), QStringList({"1"}));
+}
+
 TEST(DataFiles, ReadErrorsStopReadingAndKeepWhatWasRead) {
     struct Case {
         const char* what;
