@@ -14,6 +14,7 @@
 
 using namespace plannertest;
 using editortest::AsUser;
+using editortest::ReportActivation;
 using platform::Answer;
 
 namespace {
@@ -138,6 +139,27 @@ TEST_F(TaskTest, CancelledTasksConsumeNoIdAndTouchNothing) {
     EXPECT_EQ(messages.last().title, "Tarrowquill");
 }
 
+TEST_F(TaskTest, AnActivationArrivingAfterTheEditorHidItselfLeavesWhatTheUserSaw) {
+    // The click on OK or Cancel asks for the editor's activation, which arrives after the
+    // editor hid itself.
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Milk");
+        messages.Answer(Answer::No);
+        t().ButtonCancel->click();
+        t().ButtonOK->click();
+        ReportActivation(&t());
+    }));
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Bread");
+        messages.Answer(Answer::Yes);
+        t().ButtonCancel->click();
+        ReportActivation(&t());
+    }));
+    NewTask(t(), owner, owner);
+    NewTask(t(), owner, owner);
+    EXPECT_EQ(Reloaded(LoadTasks).TaskDesc.values(), QStringList({"Milk"}));
+}
+
 TEST_F(TaskTest, EditingKeepsIdAndPositionAndAnUndatedTaskTakesTheDayOfSaving) {
     AddTask("Read");
     AddTask("Write");
@@ -225,8 +247,8 @@ TEST_F(TaskTest, DoneAndPercentFollowEachOther) {
         const struct {
             const char* typed;
             const char* shown;
-        } cases[] = {{"50", "50%"}, {"5%0", "50%"}, {"050", "050%"}, {"101", "0%"},
-                     {"-5", "0%"},  {"1000", "0%"}, {"abc", "0%"},   {"", "0%"},
+        } cases[] = {{"50", "50%"}, {"5%0", "50%"}, {"050", "50%"}, {"101", "0%"},
+                     {"-5", "0%"},  {"1000", "0%"}, {"abc", "0%"},  {"", "0%"},
                      {"7.5", "0%"}, {"100", "100%"}};
         for (const auto& c : cases) {
             TypeAndEnter(t().ComboPercentComplete, c.typed);
