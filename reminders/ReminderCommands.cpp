@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
 #include "store/Store.h"
@@ -137,7 +138,8 @@ void ResetTheTime(Store& s, PopupReminderRows& rows, int& selectedRow, const QSt
     // The alarm keeps whole minutes: the seconds of now are dropped.
     const QDateTime alarm = AddMinutes(now, SnoozeMinutes(snoozeText));
     SnoozeRecord(s, rows.ReminderListMode.at(r - 1), rows.ReminderListID.at(r - 1),
-                 QDateTime(alarm.date(), QTime(alarm.time().hour(), alarm.time().minute())),
+                 platform::WallClock(alarm.date(),
+                                     QTime(alarm.time().hour(), alarm.time().minute())),
                  savers);
     rows.RemoveRow(r);
     ClampSelection(selectedRow, rows.count());

@@ -426,6 +426,35 @@ TEST_F(AssignmentCommand, ScoresAreCheckedAndTheReminderFollowsItsBox) {
     EXPECT_EQ(store.AssignmentReminderList[p], "True");
 }
 
+// The alarm is the reminder day at the typed time on the wall clock, in every zone: also
+// in the hour the clocks skip or repeat.
+TEST_F(AssignmentCommand, TheAlarmIsTheTypedTimeOfDayInEveryZone) {
+    using namespace testsupport;
+    Term();
+    const struct {
+        const char* zone;
+        const char* day;
+        const char* typed;
+        const char* alarm;
+    } cases[] = {{kZoneNewYork, "2026/03/08", "2:30 AM", "2026/03/08 02:30:00"},
+                 {kZoneNewYork, "2026/11/01", "1:30 AM", "2026/11/01 01:30:00"},
+                 {kZoneBerlin, "2026/03/29", "2:05 am", "2026/03/29 02:05:00"},
+                 {kZoneLordHowe, "2026/10/04", "2:15 AM", "2026/10/04 02:15:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone tz(c.zone);
+        const int p = StoredAssignment();
+        store.AssignmentReminderDate.replace(p, c.day);
+        modal.Then(AsUser([&] {
+            TypeAndEnter(editor.ComboReminderTime, c.typed);
+            EXPECT_EQ(editor.ReminderAlarm, c.alarm);
+            editor.ButtonOK->click();
+        }));
+        commands.EditAssignment(p);
+        EXPECT_EQ(store.AssignmentReminderAlarm[p], c.alarm);
+    }
+}
+
 TEST_F(AssignmentCommand, EnterAndLeavingNormaliseTheBoxWithTheFocus) {
     Term();
     modal.Then(AsUser([&] {
