@@ -87,6 +87,37 @@ TEST_F(EventEditorTest, ANewEventStartsFromTheMainWindowsDayAndTime) {
     EXPECT_EQ(owner.Data.EventReminderList[1], "False");
 }
 
+// An event starting in the hour the clocks skip or repeat gets its alarm on the wall
+// clock, the same in every zone.
+TEST_F(EventEditorTest, ReminderFieldsAreWallClockTimesInEveryZone) {
+    using namespace testsupport;
+    const struct {
+        const char* zone;
+        QDate day;
+        const char* start;
+        const char* alarm;  // 30 minutes before the start
+    } cases[] = {{kZoneNewYork, {2026, 3, 8}, "2:30 AM", "2026/03/08 02:00:00"},
+                 {kZoneNewYork, {2026, 3, 8}, "3:15 AM", "2026/03/08 02:45:00"},
+                 {kZoneNewYork, {2026, 11, 1}, "1:45 AM", "2026/11/01 01:15:00"},
+                 {kZoneBerlin, {2026, 3, 29}, "2:30 AM", "2026/03/29 02:00:00"},
+                 {kZoneLordHowe, {2026, 10, 4}, "2:30 AM", "2026/10/04 02:00:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone tz(c.zone);
+        owner.SelectedDate = c.day;
+        owner.NewEventTime = c.start;
+        NewEventAs([&] {
+            e().CheckboxReminder->setChecked(true);
+            e().ButtonOK->click();
+        });
+        const Store& s = owner.Data;
+        const int k = s.EventID.count();
+        EXPECT_EQ(s.EventReminderAlarm[k], c.alarm);
+        EXPECT_EQ(s.EventReminderNextAlarm[k], c.alarm);
+        EXPECT_EQ(s.EventReminderCurrentDay[k], c.day.toString("yyyy/MM/dd"));
+    }
+}
+
 TEST_F(EventEditorTest, TheChosenEntryResolvesToATypeNameOrAClassOfTheCurrentTerm) {
     const struct {
         int entry;  // the entry of the type list chosen
@@ -96,8 +127,8 @@ TEST_F(EventEditorTest, TheChosenEntryResolvesToATypeNameOrAClassOfTheCurrentTer
                  {4, "TermID1-ClassID9"},
                  {7, "Birthday"},
                  {6, "Personal"},
-                 // A class wins over a type of the same display name.
-                 {8, "TermID1-ClassID7"}};
+                 // The type shown under a class's name is the type: entries count by place.
+                 {8, "Work"}};
     for (const auto& c : cases) {
         NewEventAs([&] {
             e().ComboType->setCurrentIndex(c.entry);
@@ -105,6 +136,51 @@ TEST_F(EventEditorTest, TheChosenEntryResolvesToATypeNameOrAClassOfTheCurrentTer
             e().ButtonOK->click();
         });
         EXPECT_EQ(owner.Data.EventType.values().last(), c.stored) << c.entry;
+    }
+}
+
+// A class named like a type, or a custom name repeating another type's name, shows two
+// entries of one name: the stored type's own entry is chosen, kept through OK, and each
+// entry stands for its own type.
+TEST_F(EventEditorTest, EntriesOfOneNameAreToldApartByTheirPlace) {
+    fixtures::ClassSpec birthdayClass;
+    birthdayClass.id = "10";
+    birthdayClass.term = "1";
+    birthdayClass.name = "Birthday";
+    fixtures::AddClass(owner.Data, birthdayClass);
+    owner.Types.TypeCustomName[5] = "";          // the type "Birthday" shows its own name
+    owner.Types.TypeCustomName[4] = "Birthday";  // and so does "Personal"
+    const QString line(30, QLatin1Char('-'));
+    const struct {
+        const char* stored;
+        int shownEntry;
+        int chosenEntry;  // -1: the type is left as it was
+        const char* kept;
+    } cases[] = {{"Birthday", 8, -1, "Birthday"},
+                 {"Personal", 7, -1, "Personal"},
+                 {"TermID1-ClassID10", 5, -1, "TermID1-ClassID10"},
+                 {"Birthday", 8, 7, "Personal"},
+                 {"Personal", 7, 5, "TermID1-ClassID10"},
+                 {"TermID1-ClassID10", 5, 8, "Birthday"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fixtures::EventSpec spec;
+        spec.date = "2026/03/12";
+        spec.type = c.stored;
+        const int k = fixtures::AddEvent(owner.Data, spec);
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(Items(e().ComboType),
+                      QStringList({"None", "Study Time", line, "Biology", "Chemistry", "Birthday",
+                                   line, "Birthday", "Birthday", "Biology"}));
+            EXPECT_EQ(e().ComboType->currentIndex(), c.shownEntry);
+            if (c.chosenEntry >= 0) {
+                e().ComboType->setCurrentIndex(c.chosenEntry);
+                emit e().ComboType->activated(c.chosenEntry);
+            }
+            e().ButtonOK->click();
+        }));
+        EditEvent(e(), owner, owner, k);
+        EXPECT_EQ(owner.Data.EventType[k], c.kept);
     }
 }
 
