@@ -372,9 +372,14 @@ void frmEvent::CheckEventPastMidnight() {
     const QString clock = blank < 0 ? start : start.left(blank);
     const qsizetype colon = clock.indexOf(QLatin1Char(':'));
     double hours = LeadingNumber(colon < 0 ? clock : clock.left(colon));
-    const double minutes = colon < 0 ? 0 : LeadingNumber(clock.mid(colon + 1));
+    double minutes = colon < 0 ? 0 : LeadingNumber(clock.mid(colon + 1));
     if (hours == 12) hours = 0;
     if (blank >= 0 && start.mid(blank + 1) == QLatin1String("PM")) hours += 12;
+    // A time of day in any form the shared reader takes (the locale's "02:00 P. M." too).
+    if (const QTime t = platform::ParseTimeText(start); t.isValid()) {
+        hours = t.hour();
+        minutes = t.minute();
+    }
     const double length = AmountUnitMinutes(ComboDuration->currentText(), Qt::CaseSensitive);
     if (minutes + length + hours * 60 > 1440)
         ShowEditorNotice(

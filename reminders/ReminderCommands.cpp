@@ -98,7 +98,7 @@ bool SnoozeRecord(Store& s, const QString& mode, const QString& id, const QDateT
         const ItemReminder f = task ? TaskReminderFields(s) : AssignmentReminderFields(s);
         f.reminder.replace(p, kTrue);
         f.date.replace(p, FormatStoredDate(alarm.date()));
-        f.time.replace(p, platform::FormatMediumTime(alarm.time()));
+        f.time.replace(p, platform::FormatMediumTimeForFiles(alarm.time()));
         f.alarm.replace(p, AlarmText(alarm));
         f.list.replace(p, kFalse);
         if (task)

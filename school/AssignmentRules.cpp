@@ -31,19 +31,19 @@ int WholeOr0(const QString& text) {
 }
 
 // A time of day as a reminder time box may hold it: the stored forms ("9:00 AM",
-// "09:00 AM", "21:00") and an hour with AM or PM alone ("7 pm").
+// "09:00 AM", "21:00", the locale's "09:00 P. M.") and an hour with its day-half word
+// alone ("7 pm", "7 p. m.").
 QTime ReadReminderTime(const QString& text) {
     const QTime t = platform::ParseTimeText(text);
     if (t.isValid()) return t;
-    static const QRegularExpression hourOnly(
-        QStringLiteral("^\\s*(\\d{1,2})\\s*([AaPp][Mm])\\s*$"));
+    static const QRegularExpression hourOnly(QStringLiteral("^\\s*(\\d{1,2})\\s*(\\S.*)$"));
     const QRegularExpressionMatch m = hourOnly.match(text);
     if (!m.hasMatch()) return {};
     int h = m.captured(1).toInt();
-    if (h < 1 || h > 12) return {};
-    const bool pm = m.captured(2).toUpper() == QLatin1String("PM");
+    const int half = platform::DayHalfOf(m.captured(2));
+    if (h < 1 || h > 12 || half <= 0) return {};
     if (h == 12) h = 0;
-    return QTime(pm ? h + 12 : h, 0);
+    return QTime(half == 2 ? h + 12 : h, 0);
 }
 
 // Rounds half away from zero, as the "#0" format does; a hair of tolerance keeps a
@@ -119,7 +119,7 @@ QString NormalizeTimeOfDayText(const QString& typed) {
         (platform::ParseShortDate(typed).isValid() || ParseStoredDate(typed).isValid()))
         t = QTime(0, 0);
     if (!t.isValid()) t = QTime(9, 0);
-    return platform::FormatMediumTime(t);
+    return platform::FormatMediumTimeForFiles(t);
 }
 
 int MinutesLeft(const QString& estTime, const QString& percent, bool done) {

@@ -9,6 +9,7 @@
 #include "planner/FrmEvent.h"
 #include "planner/TextEntry.h"
 #include "planner/tests/PlannerTestHelpers.h"
+#include "platform/LocaleFormats.h"
 #include "schedule/tests/StoreFixtures.h"
 
 using namespace plannertest;
@@ -115,6 +116,40 @@ TEST_F(EventEditorTest, ReminderFieldsAreWallClockTimesInEveryZone) {
         EXPECT_EQ(s.EventReminderAlarm[k], c.alarm);
         EXPECT_EQ(s.EventReminderNextAlarm[k], c.alarm);
         EXPECT_EQ(s.EventReminderCurrentDay[k], c.day.toString("yyyy/MM/dd"));
+    }
+}
+
+// A start time written in the locale's words is the time it names: the reminder counts
+// back from it, tidying keeps it, and the one-day note reads it.
+TEST_F(EventEditorTest, StartTimesReadBackInTheLocaleThatWroteThem) {
+    const struct {
+        const char* locale;
+        const char* stored;  // 9:00 PM as that locale's editor wrote it
+    } cases[] = {{"es_ES", "09:00 P.\u00a0M."},
+                 {"es_ES", "09:00 p. m."},
+                 {"ja_JP", "09:00 \u5348\u5f8c"},
+                 {"de_DE", "21:00"},
+                 {"en_GB", "09:00 pm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        fixtures::EventSpec spec;
+        spec.date = "2026/03/12";
+        spec.time = QString::fromUtf8(c.stored);
+        spec.duration = "2 Hours";
+        const int k = fixtures::AddEvent(owner.Data, spec);
+        owner.Data.EventReminderTime.replace(k, "30 Minutes");
+        modal.Then(AsUser([&] {
+            e().CheckboxReminder->setChecked(true);
+            TypeAndEnter(e().ComboStartTime, e().ComboStartTime->currentText());
+            EXPECT_EQ(platform::ParseTimeText(e().ComboStartTime->currentText()), QTime(21, 0));
+            // Two hours from 9 PM stay within the day: no note.
+            EXPECT_EQ(messages.count(), 0);
+            e().ButtonOK->click();
+        }));
+        EditEvent(e(), owner, owner, k);
+        EXPECT_EQ(owner.Data.EventTime[k], platform::FormatMediumTimeForFiles(QTime(21, 0)));
+        EXPECT_EQ(owner.Data.EventReminderAlarm[k], "2026/03/12 20:30:00");
     }
 }
 

@@ -303,6 +303,44 @@ TEST_F(TaskTest, TheAlarmIsTheTypedTimeOfDayInEveryZone) {
     }
 }
 
+// A reminder time written in the locale's words reads back as the time it names: the
+// alarm follows it and tidying keeps it. Typed times in the locale's words are written in
+// the form the data files keep (Japanese day-half words do not fit them: "PM").
+TEST_F(TaskTest, ReminderTimesReadBackInTheLocaleThatWroteThem) {
+    const struct {
+        const char* locale;
+        const char* stored;  // 2:00 PM as that locale's editor wrote it
+        const char* typed;   // 7:30 PM as a user of that locale types it
+        const char* shown;   // and as the editor then writes it
+    } cases[] = {{"es_ES", "02:00 P.\u00a0M.", "7:30 p. m.", "07:30 P.\u00a0M."},
+                 {"ja_JP", "02:00 PM", "\u5348\u5f8c7:30", "07:30 PM"},
+                 {"de_DE", "02:00 PM", "19:30", "07:30 PM"},
+                 {"en_GB", "02:00 PM", "7:30 pm", "07:30 PM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const QString stored = QString::fromUtf8(c.stored);
+        const int p = AddTask("Call");
+        owner.Data.TaskReminderTime.replace(p, stored);
+        owner.Data.TaskReminderAlarm.replace(p, "2026/03/12 14:00:00");
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(t().ComboReminderTime->currentText(), stored);
+            t().CheckboxReminder->setChecked(true);
+            EXPECT_EQ(t().ReminderAlarm, "2026/03/12 14:00:00");
+            TypeAndEnter(t().ComboReminderTime, stored);
+            EXPECT_EQ(t().ComboReminderTime->currentText(), stored);
+            EXPECT_EQ(t().ReminderAlarm, "2026/03/12 14:00:00");
+            TypeAndEnter(t().ComboReminderTime, QString::fromUtf8(c.typed));
+            EXPECT_EQ(t().ComboReminderTime->currentText(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(t().ReminderAlarm, "2026/03/12 19:30:00");
+            t().ButtonOK->click();
+        }));
+        EditTask(t(), owner, owner, p);
+        EXPECT_EQ(owner.Data.TaskReminderTime[p], QString::fromUtf8(c.shown));
+        EXPECT_EQ(owner.Data.TaskReminderAlarm[p], "2026/03/12 19:30:00");
+    }
+}
+
 TEST_F(TaskTest, APickedDeadlineIsStoredInTheFileFormAndTurnsTheDeadlineOn) {
     modal.Then(AsUser([&] {
         t().CheckBoxDeadline->setChecked(false);

@@ -91,6 +91,27 @@ TEST(ReminderForms, AnAlarmHasPassedFromItsOwnSecondOn) {
               platform::WallClock(QDate(2026, 4, 1), QTime(0, 5)));
 }
 
+// Times of day written in the locale's words give the moments they name.
+TEST(ReminderForms, TimesInTheLocalesWordsGiveTheirMoments) {
+    const struct {
+        const char* locale;
+        const char* day;  // the stored form or the locale's short form
+        const char* time;
+    } cases[] = {{"es_ES", "10/03/2026", "02:00 P.\u00a0M."},
+                 {"es_ES", "2026/03/10", "2:00 p. m."},
+                 {"ja_JP", "2026/03/10", "02:00 \u5348\u5f8c"},
+                 {"de_DE", "10.03.2026", "02:00 PM"},
+                 {"en_GB", "10/03/2026", "02:00 pm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const QString time = QString::fromUtf8(c.time);
+        EXPECT_EQ(ItemAlarmText(c.day, time), "2026/03/10 14:00:00");
+        EXPECT_EQ(OccurrenceAlarmText(QDate(2026, 3, 10), time, "30 Minutes"),
+                  "2026/03/10 13:30:00");
+    }
+}
+
 // Every zone gives the same texts, also for the hours its clocks skip (02:30 on the day
 // daylight saving time starts) or repeat (01:30 on the day it ends).
 TEST(ReminderForms, MomentsAreWallClockTimesInEveryZone) {

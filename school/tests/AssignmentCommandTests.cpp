@@ -455,6 +455,27 @@ TEST_F(AssignmentCommand, TheAlarmIsTheTypedTimeOfDayInEveryZone) {
     }
 }
 
+// A reminder time written in Spanish reads back as the time it names.
+TEST_F(AssignmentCommand, ReminderTimesReadBackInTheLocaleThatWroteThem) {
+    Term();
+    testsupport::ScopedLocale spanish{QLocale(QStringLiteral("es_ES"))};
+    const QString afternoon = QString::fromUtf8("02:00 P.\u00a0M.");
+    const int p = StoredAssignment();
+    store.AssignmentReminderTime.replace(p, afternoon);
+    store.AssignmentReminderAlarm.replace(p, "2026/03/11 14:00:00");
+    modal.Then(AsUser([&] {
+        TypeAndEnter(editor.ComboReminderTime, afternoon);
+        EXPECT_EQ(editor.ComboReminderTime->currentText(), afternoon);
+        EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 14:00:00");
+        TypeAndEnter(editor.ComboReminderTime, "7 p. m.");
+        EXPECT_EQ(editor.ComboReminderTime->currentText(), QString::fromUtf8("07:00 P.\u00a0M."));
+        EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 19:00:00");
+        editor.ButtonOK->click();
+    }));
+    commands.EditAssignment(p);
+    EXPECT_EQ(store.AssignmentReminderAlarm[p], "2026/03/11 19:00:00");
+}
+
 TEST_F(AssignmentCommand, EnterAndLeavingNormaliseTheBoxWithTheFocus) {
     Term();
     modal.Then(AsUser([&] {
