@@ -1,9 +1,6 @@
 #include "export/ExportFiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "export/CommonDialog.h"
 #include "platform/Codepage.h"
@@ -23,25 +20,24 @@ void ShowExportError(const QString& text) {
 
 bool ReadTemplateLines(const QString& templateName, QStringList& lines) {
     const QString path = TemplatePath(templateName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(path, bytes)) {
         ShowExportError(QStringLiteral("The template file could not be read:\r\n\r\n") +
                         QDir::toNativeSeparators(path) +
                         QStringLiteral("\r\n\r\nNothing was exported."));
         return false;
     }
-    lines = SplitLines(file.readAll());
+    lines = SplitLines(bytes);
     return true;
 }
 
 bool WriteExportFile(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    const QByteArray page = EncodePage(lines);
-    if (file.open(QIODevice::WriteOnly) && file.write(page) == page.size() && file.commit())
-        return true;
+    int error = 0;
+    if (platform::ReplaceFile(path, EncodePage(lines), &error)) return true;
     ShowExportError(QStringLiteral("The file could not be written:\r\n\r\n") +
                     QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") +
-                    file.errorString() + QStringLiteral("\r\n\r\nNothing was exported."));
+                    platform::FileErrorText(error) +
+                    QStringLiteral("\r\n\r\nNothing was exported."));
     return false;
 }
 
@@ -63,34 +59,6 @@ void OpenExportedFile(const QString& path) {
 
 QString TemplatePath(const QString& templateName) {
     return platform::JoinPath(platform::U3().deviceExecPath, templateName);
-}
-
-QStringList SplitLines(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return {};
-    QString text = platform::FromCp1252(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
-QByteArray EncodePage(const QStringList& lines) {
-    QByteArray out;
-    for (const QString& line : lines) {
-        if (platform::FitsCp1252(line)) {
-            platform::AppendCp1252(out, line);
-        } else {
-            for (const char32_t c : line.toUcs4()) {
-                const QString one = QString::fromUcs4(&c, 1);
-                if (platform::FitsCp1252(one))
-                    platform::AppendCp1252(out, one);
-                else
-                    out += "&#" + QByteArray::number(quint32(c)) + ';';
-            }
-        }
-        out += "\r\n";
-    }
-    return out;
 }
 
 QString AskExportFile(QWidget* owner, const QString& dialogTitle, const QString& fileTitle,

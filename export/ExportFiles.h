@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "export/PageTemplates.h"
+
 class QWidget;
 
 namespace exports {
@@ -17,15 +19,6 @@ inline const QString kHtmlFilter =
 
 // A template's path: the program's folder on the drive (U3_DEVICE_EXEC_PATH) and its name.
 QString TemplatePath(const QString& templateName);
-
-// The lines of a text in the single-byte code page; CR LF, LF and CR each end a line, and
-// a line end at the very end adds no empty line.
-QStringList SplitLines(const QByteArray& bytes);
-
-// The page as it is written: each line in the code page followed by CR LF. A character the
-// code page cannot hold is written as an HTML character reference ("&#8364;" style), so it
-// shows as it was typed.
-QByteArray EncodePage(const QStringList& lines);
 
 // The save dialog of an export: starts on DocumentPath with the file title, asks before
 // replacing a file. The chosen path, or the empty text when the user cancelled.

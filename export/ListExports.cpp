@@ -154,25 +154,6 @@ QList<QStringList> ListExportCells(ListExport which, const Store& store, const V
     return out;
 }
 
-QStringList FillListTemplate(const QStringList& templateLines, const RowTemplate& row,
-                             const QList<QStringList>& cells, const QDate& today) {
-    const QString created = QStringLiteral("Created on ") + platform::FormatLongDate(today);
-    const QString marker = QStringLiteral("INSERT");
-    QStringList out;
-    for (QString line : templateLines) {
-        line.replace(QLatin1Char('~'), created);
-        out << line;
-        if (!line.contains(marker, Qt::CaseInsensitive)) continue;
-        for (const QStringList& values : cells) {
-            out << row.open;
-            for (int k = 0; k < row.cells.size(); ++k)
-                out << QString(row.cells.at(k)).replace(marker, values.value(k));
-            out << row.close;
-        }
-    }
-    return out;
-}
-
 void ExportListHtml(ListExport which, const ExportContext& c) {
     const ListExportSpec& spec = ListExportSpecOf(which);
     RunHtmlExport(c.owner, spec.dialogTitle, spec.fileTitle, c.store.DocumentPath,

@@ -7,18 +7,11 @@
 #include <QStringList>
 
 #include "export/ExportContext.h"
+#include "export/PageTemplates.h"
 
 namespace exports {
 
 enum class ListExport { Homework, Study, Task, Reminder, Event };
-
-// The table row written for each list row: the opening line, one line per cell with the
-// marker "INSERT" where the cell's value goes, and the closing line.
-struct RowTemplate {
-    QString open;
-    QStringList cells;
-    QString close;
-};
 
 struct ListExportSpec {
     QString fileTitle;    // the default file name
@@ -32,11 +25,6 @@ const ListExportSpec& ListExportSpecOf(ListExport which);
 // nothing is escaped.
 QList<QStringList> ListExportCells(ListExport which, const Store& store, const ViewRows& rows,
                                    const TypeTable& types);
-
-// The page from the template's lines: every "~" becomes "Created on " and today's long date;
-// after each line holding "INSERT" (in any letter case) come all the rows.
-QStringList FillListTemplate(const QStringList& templateLines, const RowTemplate& row,
-                             const QList<QStringList>& cells, const QDate& today);
 
 // The whole command: asks for the file, writes the page and opens it.
 void ExportListHtml(ListExport which, const ExportContext& context);

@@ -1,7 +1,5 @@
 #include "mainwindow/Announcement.h"
 
-#include <QFile>
-
 #include "platform/Files.h"
 #include "platform/U3Env.h"
 
@@ -12,8 +10,10 @@ QString AnnouncementFilePathFor(qint64 processId) {
 
 bool CreateAnnouncementFile(qint64 processId) {
     if (platform::U3().hostExecPath.isEmpty()) return false;
-    QFile file(AnnouncementFilePathFor(processId));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    platform::OutputFile file;
+    if (!file.open(AnnouncementFilePathFor(processId))) return false;
+    // The empty file stands once it is made, whatever closing it reports, so it counts as
+    // made and is deleted at exit.
     file.close();
     return true;
 }

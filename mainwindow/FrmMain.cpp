@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -550,7 +549,7 @@ void frmMain::WriteAnnouncementFile() {
 }
 
 void frmMain::RemoveAnnouncementFile() {
-    if (announced_ && QFile::remove(AnnouncementFilePath())) announced_ = false;
+    if (announced_ && platform::RemoveFile(AnnouncementFilePath())) announced_ = false;
 }
 
 TermLabels TermLabelTexts(const Store& store, const QDate& today) {

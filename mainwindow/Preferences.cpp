@@ -1,8 +1,6 @@
 #include "mainwindow/Preferences.h"
 
-#include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 #include <optional>
@@ -196,10 +194,9 @@ bool ReadPreferences(const QString& path, Preferences& prefs, TypeTable& types,
     prefs.CurrentTip = 0;
     prefs.ActiveTerm.clear();
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QString text = platform::FromCp1252(file.readAll());
-    file.close();
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(path, bytes)) return false;
+    QString text = platform::FromCp1252(bytes);
 
     // CR LF ends a line; a lone CR or LF from a hand-edited file does too.
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -260,16 +257,7 @@ QByteArray PreferencesFileBytes(const Preferences& prefs, const TypeTable& types
 }
 
 bool WritePreferences(const QString& path, const Preferences& prefs, const TypeTable& types) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = PreferencesFileBytes(prefs, types);
-    // The bytes sit in the file's buffer until flushed, and commit() does not notice a
-    // flush that wrote only part of them (a full disk): it would replace the old file by
-    // the cut-off one. So the flush is checked here, before anything is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Through a temporary file: a write that fails part of the way (a full disk) leaves the
+    // previous file as it was.
+    return platform::ReplaceFile(path, PreferencesFileBytes(prefs, types));
 }

@@ -1,8 +1,5 @@
 #include "mainwindow/StartupEntry.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "platform/Files.h"
 
 namespace {
@@ -105,16 +102,16 @@ bool InstallStartupEntry(const QString& folder, const QString& program,
                          const platform::U3Env& env) {
     if (folder.isEmpty()) return false;
     const QString path = platform::JoinPath(folder, kStartupEntryName);
-    QFile::remove(path);
     const QString text = StartupDesktopEntry(program, env);
-    if (text.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    if (text.isEmpty()) {
+        platform::RemoveFile(path);
+        return false;
+    }
+    // Replaced in one step: an entry that cannot be written leaves the one there was.
+    return platform::ReplaceFile(path, text.toUtf8());
 }
 
 void RemoveStartupEntry(const QString& folder) {
     if (folder.isEmpty()) return;
-    QFile::remove(platform::JoinPath(folder, kStartupEntryName));
+    platform::RemoveFile(platform::JoinPath(folder, kStartupEntryName));
 }

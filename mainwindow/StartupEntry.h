@@ -28,9 +28,9 @@ QString StartupExecLine(const QString& program, const platform::U3Env& env);
 // The whole desktop file; empty text when the Exec line cannot be written.
 QString StartupDesktopEntry(const QString& program, const platform::U3Env& env);
 
-// Replaces the entry in the folder: any old entry is deleted first, then the new one
-// written. Nothing is written into an empty folder path or when the entry cannot be
-// written; false then, and on any failure.
+// Replaces the entry in the folder in one step, so a write that fails leaves the old entry
+// as it was. Nothing is written into an empty folder path; an entry that cannot be written
+// (see StartupExecLine) takes the old one away. False then, and on any failure.
 bool InstallStartupEntry(const QString& folder, const QString& program, const platform::U3Env& env);
 
 // Deletes the entry from the folder; nothing for an empty folder path or a missing entry.

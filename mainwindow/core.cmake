@@ -28,3 +28,6 @@ tq_add_test(mainwindow_rules_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/TipsTests.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/StartupEntryTests.cpp
   LIBS mainwindow_core)
+tq_add_test(mainwindow_file_fault_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/FileFaultTests.cpp
+  LIBS mainwindow_core)

@@ -83,17 +83,18 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     CreateLabel(this, QStringLiteral("LabelEvent"), QStringLiteral("Event"), 120, 840, 1800, 240);
     TextBoxEvent = new QLineEdit(this);
     TextBoxEvent->setObjectName(QStringLiteral("TextBoxEvent"));
-    TextBoxEvent->setMaxLength(100);
     TextBoxEvent->setGeometry(platform::TwipsRect(120, 1080, 5820, 315));
-    AcceptCodepageTextOnly(TextBoxEvent);
+    AcceptStoredTextOnly(TextBoxEvent, Kind::Event, "desc", 100);
     CreateLabel(this, QStringLiteral("LabelStartTime"), QStringLiteral("Start Time"), 120, 1560,
                 1560, 240);
     ComboStartTime = CreateEditableCombo(this, QStringLiteral("ComboStartTime"));
     ComboStartTime->setGeometry(platform::TwipsRect(120, 1800, 1560, 315));
+    AcceptStoredTextOnly(ComboStartTime->lineEdit(), Kind::Event, "time");
     CreateLabel(this, QStringLiteral("LabelDuration"), QStringLiteral("Length"), 1860, 1560, 1560,
                 240);
     ComboDuration = CreateEditableCombo(this, QStringLiteral("ComboDuration"));
     ComboDuration->setGeometry(platform::TwipsRect(1860, 1800, 1560, 315));
+    AcceptStoredTextOnly(ComboDuration->lineEdit(), Kind::Event, "duration");
 
     // The recurrence panel.
     PicRecurring = new QFrame(this);
@@ -121,11 +122,12 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
                                QStringLiteral("Time Before Event"), 2160, 2445, 2400, 240);
     ComboReminderTime = CreateEditableCombo(this, QStringLiteral("ComboReminderTime"));
     ComboReminderTime->setGeometry(platform::TwipsRect(2160, 2700, 1800, 315));
+    AcceptStoredTextOnly(ComboReminderTime->lineEdit(), Kind::Event, "reminder_time");
 
     // Notes and the buttons.
     CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 3300, 1800, 240);
     TextBoxNotes = AddNotesBox(this, "TextBoxNotes", 0, 0, 0, 0);
-    AcceptCodepageTextOnly(TextBoxNotes, 20000);
+    AcceptStoredTextOnly(TextBoxNotes, Kind::Event, "notes", 20000);
     TextBoxNotes->setGeometry(platform::TwipsRect(120, 3540, 5820, 1320));
     ButtonOK->setGeometry(platform::TwipsRect(2340, 5010, 1110, 375));
     ButtonCancel->setGeometry(platform::TwipsRect(3540, 5010, 1110, 375));

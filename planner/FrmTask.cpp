@@ -43,9 +43,8 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
                 2400, 240);
     TextBoxDescription = new QLineEdit(this);
     TextBoxDescription->setObjectName(QStringLiteral("TextBoxDescription"));
-    TextBoxDescription->setMaxLength(100);
     TextBoxDescription->setGeometry(platform::TwipsRect(120, 360, 2400, 315));
-    AcceptCodepageTextOnly(TextBoxDescription);
+    AcceptStoredTextOnly(TextBoxDescription, Kind::Task, "desc", 100);
     // Only the box shows; LabelDeadline beside it carries the caption in its state's colour.
     CheckBoxDeadline = CreateCheckBox(this, QStringLiteral("CheckBoxDeadline"),
                                       QStringLiteral("Date"), 2640, 105, 240, 270);
@@ -73,11 +72,12 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
                 240);
     ComboPriority = CreateEditableCombo(this, QStringLiteral("ComboPriority"));
     ComboPriority->setGeometry(platform::TwipsRect(2040, 1080, 1320, 315));
-    AcceptCodepageTextOnly(ComboPriority->lineEdit());
+    AcceptStoredTextOnly(ComboPriority->lineEdit(), Kind::Task, "priority");
     CreateLabel(this, QStringLiteral("LabelPercentComplete"), QStringLiteral("% Complete"), 3480,
                 840, 1080, 240);
     ComboPercentComplete = CreateEditableCombo(this, QStringLiteral("ComboPercentComplete"));
     ComboPercentComplete->setGeometry(platform::TwipsRect(3480, 1080, 1080, 315));
+    AcceptStoredTextOnly(ComboPercentComplete->lineEdit(), Kind::Task, "percent_complete");
     LabelDoneBG = CreateLabel(this, QStringLiteral("LabelDoneBG"), QString(), 4680, 1050, 960, 375);
     CheckBoxDone = CreateCheckBox(this, QStringLiteral("CheckBoxDone"), QStringLiteral("Done"),
                                   4800, 1110, 780);
@@ -99,11 +99,12 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
                                QStringLiteral("Reminder Time"), 4440, 1680, 1140, 240);
     ComboReminderTime = CreateEditableCombo(this, QStringLiteral("ComboReminderTime"));
     ComboReminderTime->setGeometry(platform::TwipsRect(4440, 1920, 1140, 315));
+    AcceptStoredTextOnly(ComboReminderTime->lineEdit(), Kind::Task, "reminder_time");
 
     // Notes and the buttons.
     CreateLabel(this, QStringLiteral("LabelNotes"), QStringLiteral("Notes"), 120, 2580, 1800, 240);
     TextBoxNotes = AddNotesBox(this, "TextBoxNotes", 0, 0, 0, 0);
-    AcceptCodepageTextOnly(TextBoxNotes, 20000);
+    AcceptStoredTextOnly(TextBoxNotes, Kind::Task, "notes", 20000);
     TextBoxNotes->setGeometry(platform::TwipsRect(120, 2820, 5520, 1800));
     ButtonOK->setGeometry(platform::TwipsRect(2100, 4770, 1110, 375));
     ButtonCancel->setGeometry(platform::TwipsRect(3315, 4770, 1110, 375));
@@ -317,7 +318,8 @@ void FrmTask::NormalizeTaskPercent() {
 }
 
 void FrmTask::NormalizeTaskPriority() {
-    if (filling_) return;
+    // Only a typed priority is cut: a longer stored one stays whole unless the user edits it.
+    if (filling_ || !ComboPriority->lineEdit()->isModified()) return;
     const QString text = ComboPriority->currentText();
     if (text.size() > 10) SetComboText(ComboPriority, text.left(10));
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "schedule/Dates.h"
 #include "schedule/ReminderForms.h"
@@ -48,14 +49,15 @@ QDate NthDayOfMonth(const QDate& month, int ordinal, int weekday) {
     return d;
 }
 
-// A series' exception dates; parts that are no date are left out.
-QList<QDate> ExceptionDates(const QString& text) {
-    QList<QDate> dates;
+// A series' exception dates as Julian days, sorted; parts that are no date are left out.
+std::vector<qint64> ExceptionDays(const QString& text) {
+    std::vector<qint64> days;
     for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QDate d = ReadDateText(part);
-        if (d.isValid()) dates.append(d);
+        if (d.isValid()) days.push_back(d.toJulianDay());
     }
-    return dates;
+    std::sort(days.begin(), days.end());
+    return days;
 }
 
 // One occurrence as the fields hold it: its day and its alarm, both as texts.
@@ -137,25 +139,35 @@ void AdvanceEventReminder(Store& s, int i, const QDateTime& now) {
     Occurrence next = stored;
     const QDate end =
         s.EventEnd.value(i) == kTrue ? ReadDateText(s.EventEndDate.value(i)) : QDate();
-    const QList<QDate> exceptions = ExceptionDates(s.EventExceptions.value(i));
+    const std::vector<qint64> exceptions = ExceptionDays(s.EventExceptions.value(i));
+
+    // Every candidate starts at the same time of day, read once; the walk compares alarms
+    // as whole seconds and writes the texts only of the occurrences it keeps, so each of
+    // its up to 32767 steps stays cheap.
+    const QDateTime firstStart = OccurrenceStart(QDate(2000, 1, 1), startTime);
+    const qint64 startSecond = firstStart.isValid() ? SerialSeconds(firstStart) % 86400 : 0;
+    const qint64 nowSeconds = SerialSeconds(now);
+    const auto alarmText = [&](const QDate& d) {
+        return AlarmText(AddMinutes(OccurrenceStart(d, startTime), -lead));
+    };
 
     SeriesCandidates candidates(s, i, from);
+    QDate currentDay;  // the latest candidate whose alarm has passed, if any
     bool ended = true;
     for (int step = 0; step < kMaxSteps; ++step) {
         const QDate d = candidates.Next();
-        const QDateTime start = OccurrenceStart(d, startTime);
-        if (!start.isValid()) break;
-        const QDateTime alarm = AddMinutes(start, -lead);
+        if (!d.isValid() || !firstStart.isValid()) break;
         if (end.isValid() && d > end) break;
-        if (exceptions.contains(d)) continue;
-        const Occurrence candidate{FormatStoredDate(d), AlarmText(alarm)};
-        if (SerialSeconds(alarm) - SerialSeconds(now) >= 1) {
-            next = candidate;
+        if (std::binary_search(exceptions.begin(), exceptions.end(), d.toJulianDay())) continue;
+        const qint64 alarm = d.toJulianDay() * 86400 + startSecond - lead * 60;
+        if (alarm - nowSeconds >= 1) {
+            next = {FormatStoredDate(d), alarmText(d)};
             ended = false;
             break;
         }
-        current = candidate;
+        currentDay = d;
     }
+    if (currentDay.isValid()) current = {FormatStoredDate(currentDay), alarmText(currentDay)};
 
     if (ended) s.EventReminder.replace(i, QStringLiteral("False"));
     s.EventReminderList.replace(i, kTrue);

@@ -16,6 +16,8 @@
 
 #include "platform/Codepage.h"
 #include "school/EditorDialog.h"
+#include "store/DataFileText.h"
+#include "store/StoredText.h"
 
 namespace {
 
@@ -40,23 +42,64 @@ private:
     std::function<void()> handler_;
 };
 
-// Shows the refusal once the box has finished handling the keystroke that caused it.
-void TellRefused(QWidget* box) {
-    QTimer::singleShot(0, box, [] { ShowEditorNotice(CodepageRefusalText()); });
+// Shows a refusal once the box has finished handling the keystroke that caused it.
+void TellRefused(QWidget* box, const QString& notice) {
+    QTimer::singleShot(0, box, [notice] { ShowEditorNotice(notice); });
 }
 
-class CodepageValidator : public QValidator {
+// Why a text may not be entered: the notice to show, or the empty text when it may.
+using EntryCheck = std::function<QString(const QString&)>;
+
+// The most characters a box shows and keeps, so that no stored text is cut where it is
+// shown (a line edit's own limit is 32767).
+constexpr int kWholeText = 1 << 28;
+
+// Checks what the user types or pastes into a line edit. The text the program sets (a
+// stored record's, a normalised one) is taken as it is: the box then counts as not
+// modified, which a typed or pasted change always makes it.
+class EntryValidator : public QValidator {
 public:
-    explicit CodepageValidator(QLineEdit* box) : QValidator(box), box_(box) {}
+    EntryValidator(QLineEdit* box, EntryCheck check, int maxLength)
+        : QValidator(box), box_(box), check_(std::move(check)), maxLength_(maxLength) {
+        box->setMaxLength(kWholeText);
+        shown_ = box->text();
+        // Emitted after each change the box keeps, so shown_ is the text before the next.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t; });
+    }
     State validate(QString& input, int&) const override {
-        if (platform::FitsCp1252(input)) return Acceptable;
-        if (box_) TellRefused(box_);
+        if (!box_ || !box_->isModified()) return Acceptable;
+        // The limit stops growth only: a longer stored text may be shortened.
+        if (maxLength_ > 0 && input.size() > maxLength_ && input.size() > shown_.size())
+            return Invalid;
+        const QString notice = check_(input);
+        if (notice.isEmpty()) return Acceptable;
+        TellRefused(box_, notice);
         return Invalid;
     }
 
 private:
     QPointer<QLineEdit> box_;
+    EntryCheck check_;
+    int maxLength_;
+    QString shown_;
 };
+
+// The check of a field's text as it is stored: a multi-line box's text is stored with CR
+// LF line breaks (StoredLineBreaks), a line edit's as it stands.
+EntryCheck StoredTextCheck(Kind kind, const char* tag, bool multiLine) {
+    return [kind, tag, multiLine](const QString& text) {
+        if (!platform::FitsCp1252(text)) return CodepageRefusalText();
+        switch (HowDataFileKeepsText(kind, tag, multiLine ? StoredLineBreaks(text) : text)) {
+            case TextKeeping::Kept:
+                return QString();
+            case TextKeeping::LoneCarriageReturn:
+                return LoneCarriageReturnRefusalText();
+            case TextKeeping::EndTagLine:
+                return StoredTextRefusalText(tag);
+        }
+        return QString();
+    };
+}
 
 }  // namespace
 
@@ -106,16 +149,25 @@ void OnClick(QWidget* control, std::function<void()> handler) {
         std::move(handler));
 }
 
-void AcceptCodepageTextOnly(QLineEdit* box) {
-    box->setValidator(new CodepageValidator(box));
+void AcceptStoredTextOnly(QLineEdit* box, Kind kind, const char* tag, int maxLength) {
+    box->setValidator(new EntryValidator(box, StoredTextCheck(kind, tag, false), maxLength));
 }
 
-void AcceptCodepageTextOnly(QPlainTextEdit* box, int maxLength) {
+void AcceptStoredTextOnly(QPlainTextEdit* box, Kind kind, const char* tag, int maxLength) {
+    const EntryCheck check = StoredTextCheck(kind, tag, true);
     auto accepted = std::make_shared<QString>(box->toPlainText());
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, accepted, maxLength] {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, accepted, check, maxLength] {
         const QString text = box->toPlainText();
-        const bool fits = platform::FitsCp1252(text);
-        if (fits && (maxLength <= 0 || text.size() <= maxLength)) {
+        // The program's own setPlainText (a stored record's notes) leaves nothing to undo,
+        // while every typed or pasted change does: the program's text is taken whole.
+        if (box->document()->availableUndoSteps() == 0) {
+            *accepted = text;
+            return;
+        }
+        const bool tooLong =
+            maxLength > 0 && text.size() > maxLength && text.size() > accepted->size();
+        const QString notice = tooLong ? QString() : check(text);
+        if (!tooLong && notice.isEmpty()) {
             *accepted = text;
             return;
         }
@@ -126,12 +178,46 @@ void AcceptCodepageTextOnly(QPlainTextEdit* box, int maxLength) {
         QTextCursor c = box->textCursor();
         c.setPosition(at);
         box->setTextCursor(c);
-        if (!fits) TellRefused(box);
+        if (!notice.isEmpty()) TellRefused(box, notice);
     });
+}
+
+void AcceptCodepageLineOnly(QLineEdit* box, int maxLength) {
+    box->setValidator(new EntryValidator(
+        box,
+        [](const QString& text) {
+            if (!platform::FitsCp1252(text)) return CodepageRefusalText();
+            if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+                return LineBreakRefusalText();
+            return QString();
+        },
+        maxLength));
 }
 
 QString CodepageRefusalText() {
     return QStringLiteral(
         "Tarrowquill can only keep characters of the Western European (Windows-1252) character "
         "set. The character you entered is not one of them and was not accepted.");
+}
+
+QString StoredTextRefusalText(const char* tag) {
+    const QString endTag = QStringLiteral("</%1>").arg(QLatin1String(tag));
+    return QStringLiteral(
+               "A line of this text ends in \"%1\" and the lines after it would be read as "
+               "the end of the entry, so Tarrowquill could not give the text back as it was "
+               "entered. The change was not accepted. Put another character after \"%1\" at "
+               "the end of that line first.")
+        .arg(endTag);
+}
+
+QString LoneCarriageReturnRefusalText() {
+    return QStringLiteral(
+        "The text holds a carriage return without a line feed, which Tarrowquill's data files "
+        "cannot keep. The change was not accepted.");
+}
+
+QString LineBreakRefusalText() {
+    return QStringLiteral(
+        "This name is kept on a single line, so a line break cannot be part of it. The change "
+        "was not accepted.");
 }

@@ -2,9 +2,11 @@
 // Input hooks the editors share: "Enter or leaving" (a key press with character code 13
 // in a box, and the focus moving from it to another control of the same window, where an
 // editable box normalises what was typed), a mouse click on a text box, and text entry
-// limited to the characters the data files' code page can hold.
+// limited to what the data files keep as typed.
 #include <QString>
 #include <functional>
+
+#include "store/Store.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,12 +22,25 @@ void OnEnterOrLeave(QWidget* control, std::function<void()> handler);
 // control.
 void OnClick(QWidget* control, std::function<void()> handler);
 
-// The box refuses typed or pasted text that holds a character outside Windows-1252 (the
-// data files' code page): the text stays as it was and the user is told why.
-void AcceptCodepageTextOnly(QLineEdit* box);
-// The same for a multi-line box, which also keeps at most `maxLength` characters when it
-// is above 0.
-void AcceptCodepageTextOnly(QPlainTextEdit* box, int maxLength = 0);
+// The box takes only text that the data files keep as typed as the value of the field
+// `tag` of `kind`: characters of Windows-1252 (the files' code page), and no text that
+// DataFileKeepsText refuses (a line ending in the field's own end tag followed by lines
+// that would end the value there, or a carriage return on its own). A refused entry
+// leaves the text as it was and the user is told why. With `maxLength` above 0, typing
+// and pasting cannot make the text longer than that; a longer text that the program puts
+// in (a stored record's) is shown and kept whole, and the user may shorten it.
+void AcceptStoredTextOnly(QLineEdit* box, Kind kind, const char* tag, int maxLength = 0);
+void AcceptStoredTextOnly(QPlainTextEdit* box, Kind kind, const char* tag, int maxLength = 0);
 
-// The notice a refused entry shows.
+// A one-line box whose text is kept in a line of a text file (the preferences): only
+// characters of Windows-1252 and no line break; at most `maxLength` characters typed or
+// pasted, as above.
+void AcceptCodepageLineOnly(QLineEdit* box, int maxLength);
+
+// The notices a refused entry shows: a character outside Windows-1252; a line ending in the
+// end tag of the field `tag` where the data file would end the value; a carriage return
+// without a line feed; a line break where none is kept.
 QString CodepageRefusalText();
+QString StoredTextRefusalText(const char* tag);
+QString LoneCarriageReturnRefusalText();
+QString LineBreakRefusalText();

@@ -38,12 +38,10 @@ QLabel* AddWrappedLabel(QWidget* parent, const char* text, int left, int top, in
     return label;
 }
 
-QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width,
-                      int maxLength) {
+QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(left, top, width, 21);
-    if (maxLength > 0) box->setMaxLength(maxLength);
     return box;
 }
 

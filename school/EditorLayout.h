@@ -27,13 +27,12 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top, int wi
 QLabel* AddWrappedLabel(QWidget* parent, const char* text, int left, int top, int width,
                         int height);
 
-// The named controls, at (left, top) pixels. A text box one line high, holding at most
-// `maxLength` characters when that is above 0; a drop-down list, editable or choose-only
+// The named controls, at (left, top) pixels. A text box one line high (its typing limit, if
+// any, comes with what it accepts: school/EditorInput.h); a drop-down list, editable or choose-only
 // (an editable one neither completes what is typed from its items nor adds it to them); a
 // button that Enter does not press; a check box; a multi-line box with a vertical scroll
 // bar, in which Tab moves on.
-QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width,
-                      int maxLength = 0);
+QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width);
 QComboBox* AddList(QWidget* parent, const char* name, int left, int top, int width,
                    bool editable = false);
 // The same drop-down list, not yet placed.

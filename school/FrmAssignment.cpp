@@ -97,11 +97,17 @@ frmAssignment::frmAssignment(EditorOwner& owner, const Store& store)
     ButtonDelete->setGeometry(400, 354, 108, 26);
     picHelp->move(488, 4);
 
-    for (QLineEdit* typed : {TextBoxDescription, ComboTypeList->lineEdit(), TextBoxScore,
-                             TextBoxTotal, ComboEstTime->lineEdit(),
-                             ComboPercentComplete->lineEdit(), ComboReminderTime->lineEdit()})
-        AcceptCodepageTextOnly(typed);
-    AcceptCodepageTextOnly(TextBoxNotes);
+    const std::pair<QLineEdit*, const char*> typed[] = {
+        {TextBoxDescription, "desc"},
+        {ComboTypeList->lineEdit(), "type"},
+        {TextBoxScore, "score"},
+        {TextBoxTotal, "total"},
+        {ComboEstTime->lineEdit(), "est_time"},
+        {ComboPercentComplete->lineEdit(), "percent_complete"},
+        {ComboReminderTime->lineEdit(), "remindertime"}};
+    for (const auto& [box, tag] : typed)
+        AcceptStoredTextOnly(box, Kind::Assignment, tag);
+    AcceptStoredTextOnly(TextBoxNotes, Kind::Assignment, "notes");
 
     // The date pickers: the due date, and the reminder date (whose box's change handler
     // recomputes the alarm).
@@ -290,6 +296,8 @@ void frmAssignment::NormalizeEstTime() {
 }
 
 void frmAssignment::NormalizeType() {
+    // Only a typed type is cut: a longer stored one stays whole unless the user edits it.
+    if (!ComboTypeList->lineEdit()->isModified()) return;
     const QString t = ComboTypeList->currentText();
     const QString cut = NormalizeTypeText(t);
     if (cut != t) ComboTypeList->setEditText(cut);

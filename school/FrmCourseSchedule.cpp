@@ -31,8 +31,8 @@ frmCourseSchedule::frmCourseSchedule(EditorOwner& owner)
 
     // The term.
     AddLabel(this, "Term Name", 16, 8, 200);
-    TextBoxTermName = AddTextBox(this, "TextBoxTermName", 16, 24, 290, 50);
-    AcceptCodepageTextOnly(TextBoxTermName);
+    TextBoxTermName = AddTextBox(this, "TextBoxTermName", 16, 24, 290);
+    AcceptStoredTextOnly(TextBoxTermName, Kind::Term, "name", 50);
     AddLabel(this, "Start Date", 16, 48, 150);
     AddLabel(this, "End Date", 248, 48, 150);
     const DateBox start = CreateDateBox(this, "TextboxTermStart", "picButtonStart", 240, 960);
@@ -60,17 +60,18 @@ frmCourseSchedule::frmCourseSchedule(EditorOwner& owner)
 
     // The class panel.
     AddLabel(this, "Class Name", 16, 204, 150);
-    TextBoxClassName = AddTextBox(this, "TextBoxClassName", 16, 220, 200, 50);
-    AcceptCodepageTextOnly(TextBoxClassName);
+    TextBoxClassName = AddTextBox(this, "TextBoxClassName", 16, 220, 200);
+    AcceptStoredTextOnly(TextBoxClassName, Kind::Class, "name", 50);
     AddLabel(this, "Credits", 224, 204, 60);
-    TextBoxCredits = AddTextBox(this, "TextBoxCredits", 224, 220, 40, 3);
+    TextBoxCredits = AddTextBox(this, "TextBoxCredits", 224, 220, 40);
+    AcceptStoredTextOnly(TextBoxCredits, Kind::Class, "credits", 3);
     AddWrappedLabel(this,
                     "The Credits value is used in calculating your GPA. You can leave it blank "
                     "if all your classes have the same number of credits.",
                     274, 200, 170, 58);
     AddLabel(this, "Notes", 16, 248, 150);
     TextBoxNotes = AddNotesBox(this, "TextBoxNotes", 16, 264, 340, 72);
-    AcceptCodepageTextOnly(TextBoxNotes, 500);
+    AcceptStoredTextOnly(TextBoxNotes, Kind::Class, "notes", 500);
     ButtonOKClass = AddButton(this, "ButtonOKClass", "OK", 364, 264, 80);
     ButtonCancelClass = AddButton(this, "ButtonCancelClass", "Cancel", 364, 288, 80);
     ButtonDeleteClass = AddButton(this, "ButtonDeleteClass", "Delete", 364, 312, 80);

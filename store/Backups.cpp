@@ -1,6 +1,5 @@
 #include "store/Backups.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -12,7 +11,10 @@ namespace {
 
 // Rotates one data file X.xml into X_backup1.xml to X_backup3.xml, newest first. Every
 // failure is silent; the older backups are shifted only once a full copy of the data
-// file stands in the backup folder, so a failed copy never costs a backup.
+// file stands in the backup folder, so a failed copy never costs a backup. A rename never
+// replaces a backup: when one step fails, the later ones fail too and no backup but the
+// oldest, which was to go anyway, is lost; the copy is then removed again, so the folder
+// holds only numbered backups.
 void RotateFile(const Store& store, const QString& name) {
     const QString base = name.chopped(4);  // without ".xml"
     const auto backup = [&](const QString& file) {
@@ -24,17 +26,17 @@ void RotateFile(const Store& store, const QString& name) {
     const QString b2 = backup(base + QStringLiteral("_backup2.xml"));
     const QString b3 = backup(base + QStringLiteral("_backup3.xml"));
 
-    QFile::remove(copy);
+    platform::RemoveFile(copy);
     const bool copied =
-        QFile::copy(source, copy) && QFileInfo(copy).size() == QFileInfo(source).size();
+        platform::CopyFile(source, copy) && QFileInfo(copy).size() == QFileInfo(source).size();
     if (!copied) {
-        QFile::remove(copy);
+        platform::RemoveFile(copy);
         return;
     }
-    QFile::remove(b3);
-    QFile::rename(b2, b3);
-    QFile::rename(b1, b2);
-    QFile::rename(copy, b1);
+    platform::RemoveFile(b3);
+    platform::RenameFile(b2, b3, false);
+    platform::RenameFile(b1, b2, false);
+    if (!platform::RenameFile(copy, b1, false)) platform::RemoveFile(copy);
 }
 
 }  // namespace

@@ -83,12 +83,30 @@ std::string_view TrimBlankBytes(std::string_view v) {
     return v;
 }
 
-bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+std::string_view WithoutLeadingBlanks(std::string_view v) {
+    while (!v.empty() && v.front() == ' ')
+        v.remove_prefix(1);
+    return v;
+}
+
+bool EndsWith(std::string_view v, std::string_view end) {
+    return v.size() >= end.size() && v.substr(v.size() - end.size()) == end;
+}
+
+// The tag of the start tag a text begins with: "<", then the tag up to the first ">". As
+// the reader takes any text there for a tag, so does this, but for the empty text and an
+// end tag ("/" first) or a text holding another "<", which start no field. The empty
+// text when the text begins with no start tag.
+std::string_view StartTagName(std::string_view s) {
+    if (s.size() < 3 || s.front() != '<' || s[1] == '/') return {};
+    const size_t gt = s.find('>');
+    if (gt == std::string_view::npos || gt == 1) return {};
+    const std::string_view name = s.substr(1, gt - 1);
+    return name.find('<') == std::string_view::npos ? name : std::string_view();
 }
 
 // Splits the file into lines: a line ends at a CR, and an LF right after it is skipped.
-// A last line without CR still counts.
+// A last line without CR still counts. Copies read on from the same place.
 class LineSource {
 public:
     explicit LineSource(const QByteArray& bytes) : data_(bytes.constData()), size_(bytes.size()) {}
@@ -104,16 +122,6 @@ public:
         }
         return true;
     }
-    // The next line that is not empty once trimmed, without taking any line; false when
-    // only empty lines are left.
-    bool peekNonBlank(std::string_view& line) {
-        const qsizetype saved = pos_;
-        bool got = false;
-        while ((got = next(line)) && TrimBlankBytes(line).empty()) {
-        }
-        pos_ = saved;
-        return got;
-    }
 
 private:
     const char* data_;
@@ -121,10 +129,116 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Given lines, one after the other; used to try the rule below on a text before it is
+// stored.
+class LineList {
+public:
+    explicit LineList(const std::vector<std::string_view>& lines, size_t from = 0)
+        : lines_(lines), pos_(from) {}
+    bool next(std::string_view& line) {
+        if (pos_ >= lines_.size()) return false;
+        line = lines_[pos_++];
+        return true;
+    }
+
+private:
+    const std::vector<std::string_view>& lines_;
+    size_t pos_;
+};
+
+// The rule for where a value ends. A value's line that ends in the value's own end tag
+// ends the value when the next line that is not empty, trimmed,
+//   (a) is the kind's record or root end tag, or
+//   (b) starts with "<", one of the kind's own field tags and ">", or
+//   (c) begins a run of lines, up to the record's end tag, that reads as complete fields
+//       (fields of other tags, of one line or several, which the reader drops);
+// otherwise that line belongs to the value and the value goes on. The files this program
+// writes always meet (a) or (b) at a value's end, so (c) is only looked at where they fail.
+class EndRule {
+public:
+    explicit EndRule(const KindTable& t) : root_(t.root), record_(t.record) {
+        rootEnd_ = std::string("</") + t.root + ">";
+        recordEnd_ = std::string("</") + t.record + ">";
+        for (const FieldDef& f : t.fields)
+            tags_.push_back(f.tag);
+    }
+
+    // What a run of (c) comes to.
+    enum class Run {
+        Complete,            // complete fields, then the record's (or the root's) end tag
+        Broken,              // a line that is no field, or a field not closed before the end tag
+        EndedBetweenFields,  // the lines ran out after a complete field
+        EndedInsideField,    // the lines ran out inside a field
+    };
+
+    bool IsRecordOrRootEnd(std::string_view trimmed) const {
+        return trimmed == recordEnd_ || trimmed == rootEnd_;
+    }
+
+    bool StartsOwnField(std::string_view trimmed) const {
+        const std::string_view name = StartTagName(trimmed);
+        for (const std::string_view tag : tags_)
+            if (name == tag) return true;
+        return false;
+    }
+
+    // The element name of the field that a line starts ("<", a name, ">"), or the empty
+    // text when the line starts none. The root and record elements start no field.
+    std::string_view FieldStartName(std::string_view line) const {
+        const std::string_view name = StartTagName(WithoutLeadingBlanks(line));
+        return name == root_ || name == record_ ? std::string_view() : name;
+    }
+
+    // Whether the value ends at a line that ends in its end tag, by what follows it:
+    // nothing but empty lines, (a), (b) or a complete run of (c).
+    template <class Lines>
+    bool ValueEndsBefore(Lines lines) const {
+        std::string_view next;
+        do {
+            if (!lines.next(next)) return true;
+        } while (TrimBlankBytes(next).empty());
+        const std::string_view t = TrimBlankBytes(next);
+        if (IsRecordOrRootEnd(t) || StartsOwnField(t)) return true;
+        return ReadRun(lines, next) == Run::Complete;
+    }
+
+    // Reads the run of (c) that begins with `first` and goes on with `lines`.
+    template <class Lines>
+    Run ReadRun(Lines& lines, std::string_view first) const {
+        std::string endTag;
+        bool inside = false;
+        std::string_view line = first;
+        while (true) {
+            const std::string_view t = TrimBlankBytes(line);
+            if (IsRecordOrRootEnd(t)) return inside ? Run::Broken : Run::Complete;
+            if (inside) {
+                if (EndsWith(WithoutLeadingBlanks(line), endTag)) inside = false;
+            } else if (!t.empty()) {
+                const std::string_view name = FieldStartName(line);
+                if (name.empty()) return Run::Broken;
+                endTag.assign("</").append(name).append(">");
+                // The start line may close the field itself, past its start tag.
+                const std::string_view s = WithoutLeadingBlanks(line);
+                inside = !(s.size() >= name.size() + 2 + endTag.size() && EndsWith(s, endTag));
+            }
+            if (!lines.next(line)) return inside ? Run::EndedInsideField : Run::EndedBetweenFields;
+        }
+    }
+
+private:
+    std::string_view root_, record_;
+    std::string rootEnd_, recordEnd_;
+    std::vector<std::string_view> tags_;
+};
+
 class Parser {
 public:
     Parser(Store& store, Kind kind, const QByteArray& bytes, int& counter)
-        : store_(store), table_(KindTableFor(kind)), lines_(bytes), counter_(counter) {
+        : store_(store),
+          table_(KindTableFor(kind)),
+          rule_(table_),
+          lines_(bytes),
+          counter_(counter) {
         rootStart_ = std::string("<") + table_.root + ">";
         rootEnd_ = std::string("</") + table_.root + ">";
         recordStart_ = std::string("<") + table_.record + ">";
@@ -167,24 +281,9 @@ private:
         return true;
     }
 
-    // After a line that ends with the value's end tag: does the value end here? It does
-    // when no line but empty ones follows, or when the next line that is not empty is,
-    // trimmed, a record or root end tag or starts like a field ("<", a name, ">"). The
-    // reader skips empty lines between fields anyway, so looking past them changes nothing
-    // for the files this program writes. Otherwise that end tag belongs to the text of the
-    // value (a note line ending in "</notes>", perhaps followed by an empty line) and the
-    // value goes on.
-    bool valueEndsHere() {
-        std::string_view next;
-        if (!lines_.peekNonBlank(next)) return true;
-        const std::string_view t = TrimBlankBytes(next);
-        if (t == recordEnd_ || t == rootEnd_) return true;
-        if (t.front() != '<') return false;
-        size_t i = 1;
-        while (i < t.size() && IsNameChar(t[i]))
-            ++i;
-        return i > 1 && i < t.size() && t[i] == '>';
-    }
+    // After a line that ends with the value's end tag: does the value end here? Looks
+    // ahead from a copy of the line source, so no line is taken.
+    bool valueEndsHere() const { return rule_.ValueEndsBefore(lines_); }
 
     bool field(std::string_view line) {
         size_t lead = 0;
@@ -235,8 +334,12 @@ private:
         StoreColumn& column = store_.*f.column;
         if (f.isDate) {
             dateBuffer_.assign(TrimBlankBytes(value));
-            for (char& c : dateBuffer_)
-                if (c == '.' || c == '-') c = '/';
+            // A value over several lines is no date. Its separators stay as they are: made
+            // "/", a line such as "x<.end>" would end in the value's own end tag, and the
+            // saved file would cut the value short there.
+            if (!joined)
+                for (char& c : dateBuffer_)
+                    if (c == '.' || c == '-') c = '/';
             column.append(platform::FromCp1252(dateBuffer_.data(), qsizetype(dateBuffer_.size())));
             return true;
         }
@@ -260,6 +363,7 @@ private:
 
     Store& store_;
     const KindTable& table_;
+    const EndRule rule_;
     LineSource lines_;
     int& counter_;
     std::vector<StoreColumn*> columns_;
@@ -271,4 +375,61 @@ private:
 
 bool ParseDataText(Store& store, Kind kind, const QByteArray& bytes, int& counter) {
     return Parser(store, kind, bytes, counter).run();
+}
+
+TextKeeping HowDataFileKeepsText(Kind kind, std::string_view tag, const QString& text) {
+    const QByteArray bytes = platform::ToCp1252(text);
+    // The text's lines as the file holds them: the first after the start tag, the last
+    // before the end tag. A CR without an LF after it would end a line of the file.
+    std::vector<std::string> fileLines;
+    const std::string endTag = std::string("</").append(tag).append(">");
+    std::string line = std::string("  <").append(tag).append(">");
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r') {
+            line.push_back(c);
+            continue;
+        }
+        if (i + 1 >= bytes.size() || bytes.at(i + 1) != '\n')
+            return TextKeeping::LoneCarriageReturn;
+        ++i;
+        fileLines.push_back(std::move(line));
+        line.clear();
+    }
+    if (fileLines.empty())
+        return TextKeeping::Kept;  // one line: the value ends where it is written
+    fileLines.push_back(line + endTag);
+
+    const KindTable& table = KindTableFor(kind);
+    const EndRule rule(table);
+    // After the last field of a record comes the record's end tag; after any other field
+    // come fields whose texts this check does not know.
+    const bool lastField = !table.fields.empty() && table.fields.back().tag == tag;
+    const std::vector<std::string_view> views(fileLines.begin(), fileLines.end());
+    for (size_t i = 0; i + 1 < views.size(); ++i) {
+        if (!EndsWith(views[i], endTag)) continue;
+        LineList rest(views, i + 1);
+        std::string_view next;
+        // The last line is never empty: it holds the end tag.
+        while (rest.next(next) && TrimBlankBytes(next).empty()) {
+        }
+        const std::string_view t = TrimBlankBytes(next);
+        if (rule.IsRecordOrRootEnd(t) || rule.StartsOwnField(t)) return TextKeeping::EndTagLine;
+        switch (rule.ReadRun(rest, next)) {
+            case EndRule::Run::Broken:
+                break;
+            case EndRule::Run::EndedInsideField:
+                // The record's end tag breaks the run; other fields might close it.
+                if (!lastField) return TextKeeping::EndTagLine;
+                break;
+            case EndRule::Run::Complete:
+            case EndRule::Run::EndedBetweenFields:
+                return TextKeeping::EndTagLine;
+        }
+    }
+    return TextKeeping::Kept;
+}
+
+bool DataFileKeepsText(Kind kind, std::string_view tag, const QString& text) {
+    return HowDataFileKeepsText(kind, tag, text) == TextKeeping::Kept;
 }

@@ -7,6 +7,7 @@
 // its end tag, then the root end tag; every line ends with CR LF, one byte per character
 // in Windows-1252, and nothing is escaped. Multi-line values simply continue over lines.
 #include <QByteArray>
+#include <string_view>
 
 #include "store/Store.h"
 
@@ -24,3 +25,16 @@ QByteArray EmptyDataText(Kind kind);
 // (the kind's next free id) as the readers do. Returns false at a read error; what was
 // appended before it stays in the columns.
 bool ParseDataText(Store& store, Kind kind, const QByteArray& bytes, int& counter);
+
+// Whether a data file gives the text back unchanged as the value of the field `tag` of the
+// kind (characters outside Windows-1252 aside: the editors refuse those on their own).
+// Two kinds of text would come back changed: one holding a carriage return without a line
+// feed after it, which ends a line of the file; and one with a line, not its last, that
+// ends in the field's own end tag while the lines after it would end the value there by
+// the reader's rule, or might, depending on the fields written after it. The editors
+// refuse such texts where they are typed.
+bool DataFileKeepsText(Kind kind, std::string_view tag, const QString& text);
+
+// The same, saying why a text would not be kept.
+enum class TextKeeping { Kept, LoneCarriageReturn, EndTagLine };
+TextKeeping HowDataFileKeepsText(Kind kind, std::string_view tag, const QString& text);

@@ -1,12 +1,8 @@
 #include "store/DataFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -21,28 +17,26 @@ const QString kTmp = QStringLiteral(".tmp");
 const QString kWriting = QStringLiteral("writing");
 const QString kReading = QStringLiteral("reading");
 
-// Makes the rename that replaced a file last across a power loss.
-void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Writes the whole file (created, or emptied when it exists), flushes it to the disk and
-// closes it. The file is closed on every path.
+// Writes the whole file (created, or emptied when it exists), flushes it, syncs it to the
+// disk and closes it. The file is closed on every path. A file whose writing failed holds
+// only part of the text: it is removed, so that on a full disk it does not keep the space
+// the other files need.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    bool ok = file.write(bytes) == bytes.size() && file.flush();
-    ok = ok && ::fsync(file.handle()) == 0;
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    platform::OutputFile file;
+    if (!file.open(path)) return false;
+    const bool written = file.write(bytes) && file.flush() && file.sync();
+    if (file.close() && written) return true;
+    platform::RemoveFile(path);
+    return false;
 }
 
-// Renames from over to in one step, replacing what was there.
+// Renames from over to in one step, replacing what was there; then syncs the folder so
+// the new name lasts across a power loss. The file is in place once the rename is done,
+// so a failed folder sync is not a failed save.
 bool RenameOver(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (!platform::RenameFile(from, to, true)) return false;
+    platform::SyncFolder(QFileInfo(to).absolutePath());
+    return true;
 }
 
 // Puts a new file in place through its temporary twin, so a reader never sees half of it.
@@ -111,7 +105,6 @@ bool ReplaceWithTemporary(Store& store, const PendingSave& save) {
         ShowFileError(store, tmpName, kWriting);
         return false;
     }
-    SyncFolder(store.DataPath);
     store.savedFlag(save.kind) = true;
     if (save.kind == Kind::Assignment) store.AssignmentTermsSaved.insert(store.CurrentTermID);
     return true;
@@ -147,11 +140,8 @@ bool ReadOneFile(Store& store, Kind kind, const QStringList& group) {
     };
     if (!QFileInfo::exists(path) && !CreateWholeFile(path, EmptyDataText(kind))) return fail();
 
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return fail();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return fail();
-    file.close();
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile() || !platform::ReadWholeFile(path, bytes)) return fail();
 
     int classCounter = 1;  // class ids are checked like the others but keep no counter
     int& counter = table.counter ? store.*table.counter : classCounter;

@@ -5,7 +5,8 @@ struct Store;
 // Each writer rewrites its kind's whole file from the columns: the complete text goes to
 // name.tmp, which is flushed, synced, closed and then renamed over the old file in one
 // step; the saved flag is set only after the rename. A failure shows the file error with
-// the temporary name and "writing" and leaves the old file as it was. SaveTermsAndClasses
+// the temporary name and "writing" and leaves the old file as it was; a temporary file
+// whose writing failed is removed, one complete but not renamed stays. SaveTermsAndClasses
 // replaces neither file unless both temporary files are complete. A kind whose file could
 // not be read in this run is not saved at all (the user is told once).
 void SaveTermsAndClasses(Store& store);

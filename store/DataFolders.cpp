@@ -24,7 +24,7 @@ void ShowFatalDirectoryError() {
 // parent must exist. Something of that name that exists, a file included, counts as present.
 bool EnsureFolder(const QString& path) {
     if (QFileInfo::exists(path)) return true;
-    return QDir().mkdir(path);
+    return platform::MakeFolder(path);
 }
 
 }  // namespace

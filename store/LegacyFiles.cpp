@@ -1,18 +1,15 @@
 #include "store/LegacyFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "platform/Codepage.h"
+#include "platform/Files.h"
 
 bool LegacyRecordFile::open(const QString& path, int recordLength) {
     length_ = recordLength;
     bytes_.clear();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-    bytes_ = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return QFileInfo(path).isFile() && platform::ReadWholeFile(path, bytes_);
 }
 
 int LegacyRecordFile::count() const {

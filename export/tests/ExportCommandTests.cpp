@@ -196,3 +196,63 @@ TEST_F(ExportCommand, ShippedCalendarTemplatesFillTheMonth) {
 }
 
 }  // namespace
+
+TEST_F(ExportCommand, EveryFileStepOfAnExportFailingInTurn) {
+    using platform::FileOp;
+    WriteTemplate(QStringLiteral("Task List Template.html"),
+                  "<table>\r\n<!-- insert -->\r\n</table>");
+    const QString page = Output("list.html");
+    const auto exportOverMine = [&] {
+        testsupport::WriteBytes(page, "mine");
+        modal.Then(ChooseFile(page));
+        ExportTaskListHtml(w.Context());
+    };
+    QByteArray written;
+    QList<testsupport::FileStep> steps;
+    {
+        testsupport::MessageRecorder messages;  // the question whether to replace "mine"
+        messages.Answer(platform::Answer::Yes);
+        steps = testsupport::RecordFileSteps(exportOverMine);
+        written = testsupport::ReadBytes(page);
+        ASSERT_EQ(messages.count(), 1);
+    }
+    ASSERT_NE(written, "mine");
+    QStringList ops;
+    for (const testsupport::FileStep& s : steps)
+        ops << testsupport::FileOpName(s.op);
+    // The template is read, then the page goes through a temporary file beside it.
+    ASSERT_EQ(ops, QStringList({"Open", "Read", "Open", "Write", "Flush", "Sync", "Close", "Rename",
+                                "Sync"}));
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const int error = testsupport::DriveError(i);
+        SCOPED_TRACE(steps[i].describe());
+        testsupport::MessageRecorder messages;
+        messages.Answer(platform::Answer::Yes);
+        const qsizetype opened = shell.requests().size();
+        {
+            testsupport::FileFaults faults;
+            faults.Fail(steps[i], error);
+            exportOverMine();
+        }
+        const bool templateStep = i < 2, lastStep = i == steps.size() - 1;
+        EXPECT_EQ(testsupport::ReadBytes(page), lastStep ? written : QByteArray("mine"));
+        EXPECT_EQ(QDir(drive.documents()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"list.html"});
+        EXPECT_EQ(shell.requests().size(), opened + (lastStep ? 1 : 0));
+        ASSERT_EQ(messages.count(), lastStep ? 1 : 2);
+        const QString text = messages.last().text;
+        if (templateStep) {
+            EXPECT_EQ(text, "The template file could not be read:\r\n\r\n" +
+                                TemplatePath("Task List Template.html") +
+                                "\r\n\r\nNothing was exported.");
+        } else if (!lastStep) {
+            EXPECT_EQ(text, "The file could not be written:\r\n\r\n" + page + "\r\n\r\n" +
+                                platform::FileErrorText(error) + "\r\n\r\nNothing was exported.");
+        }
+        // With the fault gone the page is written and opened.
+        messages.Answer(platform::Answer::Yes);
+        exportOverMine();
+        EXPECT_EQ(testsupport::ReadBytes(page), written);
+        EXPECT_EQ(shell.requests().size(), opened + (lastStep ? 2 : 1));
+    }
+}

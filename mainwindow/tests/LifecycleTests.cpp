@@ -82,6 +82,9 @@ protected:
         auto w = std::make_unique<frmMain>(s);
         w->EndProgram = [this] { ++ended; };
         EXPECT_EQ(w->Form_Load(), frmMain::LoadResult::Loaded);
+        // The tip of the day would open its dialog in any test whose events run past its
+        // half second on a busy machine.
+        w->Timer(QStringLiteral("TimerTip"))->stop();
         return w;
     }
     QString prefsPath() const { return drive.dataPath() + "/Prefs.ini"; }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -260,4 +261,20 @@ TEST_F(EventCommandsTest, NewDaysForASeriesWithExceptionsDropTheExceptionsAndThe
     EXPECT_EQ(owner.Data.EventExceptions[1], "");
     EXPECT_EQ(owner.Data.EventRepeatDaily[1], "TFFFTFF");
     EXPECT_EQ(Reloaded(LoadEvents).EventExceptions.values(), QStringList({"", ""}));
+}
+
+TEST_F(EventCommandsTest, StoredTextsLongerThanTheTypingLimitsOpenAndStayWhole) {
+    const int k = Add(QString(150, 'e'));
+    const QString notes = QString(25000, 'n') + "\r\nlast";
+    owner.Data.EventNotes.replace(k, notes);
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(e().TextBoxEvent->text(), QString(150, 'e'));
+        EXPECT_EQ(e().TextBoxNotes->toPlainText().size(), 25005);
+        e().ButtonOK->click();
+    }));
+    EditEvent(e(), owner, owner, k);
+    for (const Store& s : {owner.Data, Reloaded(LoadEvents)}) {
+        EXPECT_EQ(s.EventDesc[k], QString(150, 'e'));
+        EXPECT_EQ(s.EventNotes[k], notes);
+    }
 }

@@ -87,6 +87,7 @@ protected:
 // Typing into an editable box, then Enter (which tidies the text).
 inline void TypeAndEnter(QComboBox* combo, const QString& text) {
     combo->lineEdit()->setText(text);
+    combo->lineEdit()->setModified(true);  // as typing leaves it
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(combo, &press);
 }

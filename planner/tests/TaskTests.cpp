@@ -432,3 +432,28 @@ TEST_F(TaskTest, CharactersTheDataFilesCannotHoldAreRefusedWhenTyped) {
     NewTask(t(), owner, owner);
     EXPECT_EQ(owner.Data.TaskDesc[1], "Caf\u00e9");
 }
+
+TEST_F(TaskTest, StoredTextsLongerThanTheTypingLimitsOpenAndStayWhole) {
+    AddTask(QString(150, 'd'));
+    const QString notes = QString(12000, 'n') + "\r\n" + QString(13000, 'm');
+    owner.Data.TaskNotes.replace(1, notes);
+    owner.Data.TaskPriority.replace(1, "Before the holidays");
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(t().TextBoxDescription->text(), QString(150, 'd'));
+        EXPECT_EQ(t().TextBoxNotes->toPlainText().size(), 25001);
+        EXPECT_EQ(t().ComboPriority->currentText(), "Before the holidays");
+        // Enter in the priority box and leaving it tidy only a typed priority.
+        t().ComboPriority->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(t().ComboPriority, &enter);
+        t().TextBoxNotes->setFocus();
+        EXPECT_EQ(t().ComboPriority->currentText(), "Before the holidays");
+        t().ButtonOK->click();
+    }));
+    EditTask(t(), owner, owner, 1);
+    for (const Store& s : {owner.Data, Reloaded(LoadTasks)}) {
+        EXPECT_EQ(s.TaskDesc[1], QString(150, 'd'));
+        EXPECT_EQ(s.TaskNotes[1], notes);
+        EXPECT_EQ(s.TaskPriority[1], "Before the holidays");
+    }
+}

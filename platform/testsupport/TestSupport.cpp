@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <ctime>
 
 namespace testsupport {
@@ -116,6 +117,85 @@ QString TempDrive::dataPath() const {
 }
 QString TempDrive::backupPath() const {
     return dataPath() + QStringLiteral("/Backup");
+}
+
+const char* FileOpName(platform::FileOp op) {
+    using platform::FileOp;
+    switch (op) {
+        case FileOp::Open:
+            return "Open";
+        case FileOp::Read:
+            return "Read";
+        case FileOp::Write:
+            return "Write";
+        case FileOp::Flush:
+            return "Flush";
+        case FileOp::Sync:
+            return "Sync";
+        case FileOp::Close:
+            return "Close";
+        case FileOp::Rename:
+            return "Rename";
+        case FileOp::Copy:
+            return "Copy";
+        case FileOp::Remove:
+            return "Remove";
+        case FileOp::MakeFolder:
+            return "MakeFolder";
+    }
+    return "?";
+}
+
+std::string FileStep::describe() const {
+    return std::string(FileOpName(op)) + " " + std::to_string(nth) + " " +
+           QFileInfo(path).fileName().toStdString() +
+           (failedWith ? " failed with " + std::to_string(failedWith) : std::string());
+}
+
+FileFaults::FileFaults() {
+    previous_ = platform::SetFileFaultHook([this](platform::FileOp op, const QString& path) {
+        int nth = 1;
+        for (const FileStep& c : calls_)
+            if (c.op == op) ++nth;
+        int error = 0;
+        for (const Armed& a : armed_)
+            if (a.op == op && (a.nth ? a.nth == nth : path.startsWith(a.pathPrefix))) {
+                error = a.error;
+                break;
+            }
+        calls_.push_back({op, nth, path, error});
+        return error;
+    });
+}
+
+FileFaults::~FileFaults() {
+    platform::SetFileFaultHook(std::move(previous_));
+}
+
+void FileFaults::FailNth(platform::FileOp op, int nth, int error) {
+    armed_.push_back({op, nth, QString(), error});
+}
+
+void FileFaults::FailAll(platform::FileOp op, const QString& pathPrefix, int error) {
+    armed_.push_back({op, 0, pathPrefix, error});
+}
+
+void FileFaults::Reset() {
+    armed_.clear();
+    calls_.clear();
+}
+
+QList<FileStep> FileFaults::failed() const {
+    QList<FileStep> out;
+    for (const FileStep& c : calls_)
+        if (c.failedWith) out << c;
+    return out;
+}
+
+QList<FileStep> RecordFileSteps(const std::function<void()>& run) {
+    FileFaults faults;
+    run();
+    return faults.calls();
 }
 
 QByteArray ReadBytes(const QString& path) {

@@ -7,10 +7,13 @@
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Gui.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
@@ -152,6 +155,63 @@ private:
     platform::U3Env env_;
     platform::U3Env previous_;
 };
+
+// One file call of an operation: its kind, the nth call of that kind (from 1) and its path.
+struct FileStep {
+    platform::FileOp op;
+    int nth = 0;
+    QString path;
+    int failedWith = 0;  // the errno a fault gave it, 0 when it ran as it is
+    // Such as "Rename 2 tasks.xml.tmp", for test traces.
+    std::string describe() const;
+};
+
+const char* FileOpName(platform::FileOp op);
+
+// The errors a failing drive gives, which fault tables try in turn.
+inline constexpr int kDriveErrors[] = {ENOSPC, EIO, EROFS, EACCES};
+// The errors in turn, for the ith step of a table whose code treats them alike.
+inline int DriveError(qsizetype i) {
+    return kDriveErrors[i % 4];
+}
+
+// Records every file call while it lives and fails the calls a test arms, counted from
+// when it was made (or last reset).
+class FileFaults {
+public:
+    FileFaults();
+    ~FileFaults();
+    FileFaults(const FileFaults&) = delete;
+    FileFaults& operator=(const FileFaults&) = delete;
+
+    // The nth call of the kind (from 1) fails with the errno.
+    void FailNth(platform::FileOp op, int nth, int error);
+    // The step's call, counted the same way, fails with the errno.
+    void Fail(const FileStep& step, int error) { FailNth(step.op, step.nth, error); }
+    // Every call of the kind whose path starts with the prefix fails with the errno.
+    void FailAll(platform::FileOp op, const QString& pathPrefix, int error);
+    // Forgets the armed faults and the calls seen so far; counting starts again.
+    void Reset();
+
+    const QList<FileStep>& calls() const { return calls_; }
+    // The calls that a fault made fail.
+    QList<FileStep> failed() const;
+
+private:
+    struct Armed {
+        platform::FileOp op;
+        int nth;  // 0 for every call under pathPrefix
+        QString pathPrefix;
+        int error;
+    };
+    QList<Armed> armed_;
+    QList<FileStep> calls_;
+    platform::FileFaultHook previous_;
+};
+
+// Runs an operation with every file call recorded, and returns its calls in order: the
+// steps a fault table then fails one at a time.
+QList<FileStep> RecordFileSteps(const std::function<void()>& run);
 
 // Whole file contents as bytes; an empty array when it cannot be read.
 QByteArray ReadBytes(const QString& path);

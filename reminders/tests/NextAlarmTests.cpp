@@ -183,3 +183,15 @@ TEST(NextAlarm, ASeriesThatCannotGoOnEnds) {
         EXPECT_EQ(Fields(s, k), c.expected) << c.name;
     }
 }
+
+// A walk that would need more than 32767 candidates to reach a future alarm ends there,
+// as a series that cannot go on; its steps are cheap, so even this walk is quick.
+TEST(NextAlarm, AWalkFromCenturiesBackGivesUpAfter32767Candidates) {
+    Store s;
+    const int k = Series(s, {.date = "1013/03/02", .recurrence = "Day", .daily = "TTTTTTT"},
+                         "1013/03/02");
+    reminders::AdvanceEventReminder(s, k, kNow);
+    const QString last = FormatStoredDate(QDate(1013, 3, 2).addDays(32767));
+    EXPECT_EQ(Fields(s, k), (Moved{"False", "True", last, last + " 08:30:00", "1013/03/02",
+                                   "1013/03/02 08:30:00"}));
+}

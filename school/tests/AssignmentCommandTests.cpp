@@ -65,6 +65,7 @@ protected:
     // Types into an editable list and presses Enter in it, as the user does.
     static void TypeAndEnter(QComboBox* list, const QString& text) {
         list->setEditText(text);
+        list->lineEdit()->setModified(true);  // as typing leaves it
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
         QCoreApplication::sendEvent(list, &enter);
     }
@@ -509,4 +510,22 @@ TEST_F(AssignmentCommand, EachDatePickerOpensUnderItsDateBox) {
     for (const auto& p : places)
         EXPECT_EQ(p.editor->PickerHost()->PickerPlace(p.target) * platform::kTwipsPerPixel, p.twips)
             << p.target;
+}
+
+TEST_F(AssignmentCommand, AStoredTypeLongerThanATypedOneStaysWhole) {
+    Term();
+    const int p = StoredAssignment();
+    store.AssignmentType.replace(p, "Presentation and poster");
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(editor.ComboTypeList->currentText(), "Presentation and poster");
+        // Enter in the box and leaving it tidy only a typed type.
+        editor.ComboTypeList->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(editor.ComboTypeList, &enter);
+        editor.TextBoxDescription->setFocus();
+        EXPECT_EQ(editor.ComboTypeList->currentText(), "Presentation and poster");
+        editor.ButtonOK->click();
+    }));
+    commands.EditAssignment(p);
+    EXPECT_EQ(store.AssignmentType[p], "Presentation and poster");
 }

@@ -11,6 +11,7 @@
 
 #include "school/EditorInput.h"
 #include "school/tests/SchoolTestHelpers.h"
+#include "store/StoredText.h"
 
 using namespace editortest;
 using platform::Answer;
@@ -479,7 +480,7 @@ TEST_F(TermCommand, BoxesRefuseCharactersTheDataFilesCannotHold) {
         QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u00e9"));
         QCoreApplication::sendEvent(editor.TextBoxTermName, &accented);
         editor.ButtonAddClass->click();
-        editor.TextBoxNotes->setPlainText(QString::fromUtf8("Room \u2603 12"));
+        editor.TextBoxNotes->insertPlainText(QString::fromUtf8("Room \u2603 12"));
         QCoreApplication::processEvents();
         EXPECT_EQ(editor.TextBoxTermName->text(), QString::fromUtf8("Term\u00e9"));
         EXPECT_EQ(editor.TextBoxNotes->toPlainText(), "");
@@ -489,4 +490,63 @@ TEST_F(TermCommand, BoxesRefuseCharactersTheDataFilesCannotHold) {
     commands.SelectOrEditTerm();
     EXPECT_EQ(Texts(), QStringList({CodepageRefusalText(), CodepageRefusalText()}));
     EXPECT_EQ(store.TermName.values(), QStringList({QString::fromUtf8("Term\u00e9")}));
+}
+
+TEST_F(TermCommand, StoredTextsLongerThanTheTypingLimitsOpenAndStayWhole) {
+    const QString term = "Term " + QString(60, 't');
+    const QString name = "Class " + QString(60, 'c');
+    QString notes;
+    for (int line = 0; line < 20; ++line)
+        notes += QString(30, QChar('a' + line)) + "\r\n";
+    notes += "end";  // 660 characters
+    AddTerm("1", term, "2026/01/12", "2026/05/01", {"5:" + name});
+    store.ClassCredits.replace(1, "12.25");
+    store.ClassNotes.replace(1, notes);
+    commands.SelectTerm(term);
+    modal.Then(AsUser([&] { choice.ButtonEdit->click(); }));
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(editor.TextBoxTermName->text(), term);
+        OpenClass(0);
+        EXPECT_EQ(editor.TextBoxClassName->text(), name);
+        EXPECT_EQ(editor.TextBoxCredits->text(), "12.25");
+        EXPECT_EQ(editor.TextBoxNotes->toPlainText(), EditorLineBreaks(notes));
+        // The focus passing through the boxes touches nothing.
+        for (QWidget* box :
+             std::initializer_list<QWidget*>{editor.TextBoxClassName, editor.TextBoxCredits,
+                                             editor.TextBoxNotes, editor.ButtonOKClass})
+            box->setFocus();
+        editor.ButtonOKClass->click();
+        editor.ButtonOK->click();
+    }));
+    commands.SelectOrEditTerm();
+    EXPECT_EQ(messages.count(), 0);
+    for (const Store& s : {store, Reloaded()}) {
+        EXPECT_EQ(s.TermName.values(), QStringList({term}));
+        EXPECT_EQ(s.ClassName.values(), QStringList({name}));
+        EXPECT_EQ(s.ClassCredits.values(), QStringList({"12.25"}));
+        EXPECT_EQ(s.ClassNotes.values(), QStringList({notes}));
+    }
+}
+
+TEST_F(TermCommand, ANoteWithALineEndingInItsEndTagIsSavedAndReadBackAsTyped) {
+    const QString note = "closing </notes>\n<b>bold</b> words\nend";
+    modal.Then(AsUser([&] { choice.ButtonNew->click(); }));
+    modal.Then(AsUser([&] {
+        editor.ButtonAddClass->click();
+        editor.TextBoxClassName->setText("Art");
+        editor.TextBoxNotes->insertPlainText(note);  // as typing or pasting does
+        // What the file could not give back is refused where it is typed.
+        editor.TextBoxNotes->selectAll();
+        editor.TextBoxNotes->insertPlainText("Bring </notes>\n<name>Art</name>");
+        EXPECT_EQ(editor.TextBoxNotes->toPlainText(), note);
+        editor.ButtonOKClass->click();
+        AddClassInPanel("Music");
+        editor.ButtonOK->click();
+    }));
+    commands.SelectOrEditTerm();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texts(), QStringList({StoredTextRefusalText("notes")}));
+    const Store reloaded = Reloaded();
+    EXPECT_EQ(reloaded.ClassNotes.values(), QStringList({StoredLineBreaks(note), ""}));
+    EXPECT_EQ(reloaded.ClassName.values(), QStringList({"Art", "Music"}));
 }

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <random>
 
+#include "platform/Codepage.h"
 #include "platform/testsupport/TestSupport.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
@@ -297,32 +299,192 @@ TEST(DataFiles, ReaderDropsFieldsOfOtherTags) {
     EXPECT_EQ(s.TermEnd.values(), QStringList({"2024/03/03"}));
 }
 
-TEST(DataFiles, ValueLineEndingInItsOwnEndTagDoesNotCutTheValue) {
-    Store s;
-    s.CurrentTermID = 1;
-    const QString note = "Read chapter 3</notes>\r\n- answer all </notes>\r\nthe end";
-    AddRecord(s, Kind::Class, {"1", "1", "Art", "", "0", "16777215", note});
-    AddRecord(s, Kind::Class, {"2", "1", "Music", "", "0", "16777215", "x</notes>"});
-    // Empty lines after such a line belong to the value as well when text follows them.
-    const QString spaced = "Bring</notes>\r\n\r\n  \r\nthe <b>book</b>";
-    AddRecord(s, Kind::Class, {"3", "1", "Drama", "", "0", "16777215", spaced});
-    const QByteArray text = FormatDataText(s, Kind::Class);
-    Store r;
-    int counter = 0;
-    ASSERT_TRUE(ParseDataText(r, Kind::Class, text, counter));
-    EXPECT_EQ(r.ClassNotes.values(), QStringList({note, "x</notes>", spaced}));
-    EXPECT_EQ(r.ClassID.values(), QStringList({"1", "2", "3"}));
+TEST(DataFiles, WhereAValueLineEndingInItsEndTagEndsTheValue) {
+    // Class records whose notes run from "  <notes>" on; `after` follows the notes' lines.
+    const QStringList head = {"<class>",
+                              "  <id>1</id>",
+                              "  <term>1</term>",
+                              "  <name>Art</name>",
+                              "  <credits></credits>",
+                              "  <forecolor>0</forecolor>",
+                              "  <backcolor>0</backcolor>"};
+    struct Case {
+        const char* what;
+        QStringList notesLines;  // as the file holds them, "  <notes>" first
+        QString notes;           // the value read
+    };
+    const Case cases[] = {
+        {"the next line is the record's end tag", {"  <notes>x</notes>", "</class>"}, "x"},
+        {"empty lines, then the record's end tag",
+         {"  <notes>x</notes>", "", "   ", "</class>"},
+         "x"},
+        {"a line of text goes on the value",
+         {"  <notes>closing </notes>", "<b>bold</b> words", "end</notes>", "</class>"},
+         "closing </notes>\r\n<b>bold</b> words\r\nend"},
+        {"empty lines, then text",
+         {"  <notes>Bring</notes>", "", "  ", "the <b>book</b></notes>", "</class>"},
+         "Bring</notes>\r\n\r\n  \r\nthe <b>book</b>"},
+        {"a field of another tag on one line, then the end tag",
+         {"  <notes>x</notes>", "  <memo>kept apart</memo>", "</class>"},
+         "x"},
+        {"a field of another tag over lines, one of them like a field of the kind",
+         {"  <notes>x</notes>", "  <memo>one", "  <id>2</id>", "three</memo>", "</class>"},
+         "x"},
+        {"a run that never reaches the end tag complete",
+         {"  <notes>a</notes>", "<memo>b</memo>", "c</notes>", "</class>"},
+         "a</notes>\r\n<memo>b</memo>\r\nc"},
+        {"a field of another tag left open at the record's end",
+         {"  <notes>a</notes>", "<memo>b", "c</notes>", "</class>"},
+         "a</notes>\r\n<memo>b\r\nc"},
+        {"an end tag of the kind's record further on does not close a run's field",
+         {"  <notes>a</notes>", "<memo>b", "</class>", "c</memo>", "d</notes>", "</class>"},
+         "a</notes>\r\n<memo>b\r\n</class>\r\nc</memo>\r\nd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store s;
+        int counter = 0;
+        ASSERT_TRUE(
+            ParseDataText(s, Kind::Class, KindFile(Kind::Class, head + c.notesLines), counter));
+        EXPECT_EQ(s.ClassNotes.values(), QStringList({c.notes}));
+        EXPECT_EQ(s.ClassID.values(), QStringList({"1"}));
+    }
 
-    // Empty lines between fields are still skipped: a value followed by them ends there.
-    Store e;
+    // A field of the kind next ends a value (here a term's name); so does one of another
+    // tag when the fields after it are complete up to the record's end tag.
+    Store t;
+    int counter = 0;
     ASSERT_TRUE(ParseDataText(
-        e, Kind::Term,
-        KindFile(Kind::Term,
-                 {"<term>", "  <id>4</id>", "", "  ", "  <name>T</name>",
-                  "  <start>2024/01/01</start>", "  <end>2024/02/01</end>", "", "</term>", ""}),
+        t, Kind::Term,
+        KindFile(Kind::Term, {"<term>", "  <id>4</id>", "  <name>T</name>",
+                              "  <start>2024/01/01</start>", "  <end>2024/02/01</end>", "</term>",
+                              "<term>", "  <id>5</id>", "  <name>U</name>", "  <my tag>x</my tag>",
+                              "  <start>2024/03/01</start>", "  <end>2024/04/01</end>", "</term>"}),
         counter));
-    EXPECT_EQ(e.TermID.values(), QStringList({"4"}));
-    EXPECT_EQ(e.TermEnd.values(), QStringList({"2024/02/01"}));
+    EXPECT_EQ(t.TermName.values(), QStringList({"T", "U"}));
+    EXPECT_EQ(t.TermStart.values(), QStringList({"2024/01/01", "2024/03/01"}));
+}
+
+TEST(DataFiles, WhichTextsTheFilesKeep) {
+    struct Case {
+        Kind kind;
+        const char* tag;
+        QString text;
+        bool kept;
+    };
+    const Case cases[] = {
+        // One line, whatever it holds, and lines that end in other tags.
+        {Kind::Class, "notes", "x</notes>", true},
+        {Kind::Class, "notes", "<notes>\r\n</class>\r\n<b>", true},
+        {Kind::Class, "notes", "a\r\n\r\nb", true},
+        {Kind::Task, "desc", "Buy <paper> & \"ink\"\n", true},
+        // A line ending in the end tag followed by what does not end a value.
+        {Kind::Class, "notes", "closing </notes>\r\n<b>bold</b> words\r\nend", true},
+        {Kind::Class, "notes", "a</notes>\r\n", true},
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x</memo>", true},
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x</memo>\r\n", true},
+        {Kind::Class, "notes", "a</notes>\r\n<b>x", true},
+        {Kind::Class, "notes", "a</notes>\r\n\t</class>", true},
+        // ... or what does: (a), (b), a complete run of (c).
+        {Kind::Class, "notes", "a</notes>\r\n</class>", true},  // "</class></notes>"
+        {Kind::Class, "notes", "a</notes>\r\n</class>\r\nb", false},
+        {Kind::Class, "notes", "a</notes>\r\n\r\n  </class_data>  \r\nb", false},
+        {Kind::Class, "notes", "a</notes>\r\n  <name>x", false},
+        {Kind::Class, "notes", "a</notes>\r\n<notes>b", false},
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x</memo>\r\n<notes>y", false},
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x\r\n</memo>\r\n<notes>", false},
+        // Before other fields a field left open could be closed by one of theirs.
+        {Kind::Task, "desc", "a</desc>\r\n<b>x", false},
+        {Kind::Task, "desc", "a</desc>\r\nplain words", true},
+        {Kind::Term, "name", "a</name>\r\n<start>", false},
+        // A CR without an LF would end a line of the file.
+        {Kind::Task, "desc", "a\rb", false},
+        {Kind::Class, "notes", "a\r", false},
+        {Kind::Class, "notes", "a\r\r\nb", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataFileKeepsText(c.kind, c.tag, c.text), c.kept)
+            << c.tag << ": " << c.text.toStdString();
+}
+
+TEST(DataFiles, EveryTextTheFilesKeepIsReadBackByteForByte) {
+    // Random texts of several lines, of every Windows-1252 character, "<", ">", tag-like
+    // words and lines ending in end tags, in every text field of every kind; those that
+    // DataFileKeepsText accepts are saved and read back.
+    std::mt19937 random(20240517);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    QString characters;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r') characters += platform::FromCp1252(QByteArray(1, char(b)));
+    int keptWithEndTagInside = 0;
+    for (Kind kind : AllKinds()) {
+        const KindTable& table = KindTableFor(kind);
+        SCOPED_TRACE(table.record);
+        QStringList words = {
+            "<",      ">",       "  ",    "</b>", "<b>", "<b>bold</b> words", "<memo>x</memo>",
+            "<memo>", "</memo>", "&amp;", "\""};
+        words << QString("<%1>").arg(table.record) << QString("</%1>").arg(table.record)
+              << QString("</%1>").arg(table.root);
+        for (const FieldDef& f : table.fields)
+            words << QString("<%1>").arg(f.tag) << QString("</%1>").arg(f.tag);
+        Store written;
+        for (int record = 1; record <= 60; ++record) {
+            QStringList values;
+            for (const FieldDef& f : table.fields) {
+                if (f.isDate) {
+                    values << "2024/02/29";
+                    continue;
+                }
+                if (f.column == table.idColumn) {
+                    values << QString::number(record);
+                    continue;
+                }
+                const QString endTag = QString("</%1>").arg(f.tag);
+                QString text;
+                do {
+                    QStringList lines;
+                    for (int n = 1 + pick(5); n > 0; --n) {
+                        QString line;
+                        for (int k = pick(5); k > 0; --k)
+                            line += pick(2) ? words.at(pick(int(words.size())))
+                                            : QString(characters.at(pick(int(characters.size()))));
+                        if (pick(2)) line += endTag;
+                        lines << line;
+                    }
+                    text = lines.join("\r\n");
+                } while (!DataFileKeepsText(kind, f.tag, text));
+                if (text.indexOf(endTag + "\r\n") >= 0) ++keptWithEndTagInside;
+                values << text;
+            }
+            storetest::AddRecord(written, kind, values);
+        }
+        Store read;
+        int counter = 0;
+        ASSERT_TRUE(ParseDataText(read, kind, FormatDataText(written, kind), counter));
+        for (const FieldDef& f : table.fields)
+            EXPECT_EQ((read.*f.column).values(), (written.*f.column).values()) << f.tag;
+    }
+    // The texts kept include many with a line, not their last, ending in their end tag.
+    EXPECT_GT(keptWithEndTagInside, 500);
+}
+
+// A date field over several lines is no date: changing its "." and "-" to "/" could end
+// one of its lines in the field's own end tag ("<.end>"), and the saved file would then be
+// cut there and fail to read.
+TEST(DataFiles, DateFieldOverSeveralLinesKeepsItsSeparators) {
+    const QByteArray text = KindFile(
+        Kind::Term, {"<term>", "  <id>1</id>", "  <name>T</name>", "  <start> 2024.01.02 </start>",
+                     "  <end>2024-05-06<.end>", "<.term>", "x-y</end>", "</term>"});
+    Store s;
+    int counter = 0;
+    ASSERT_TRUE(ParseDataText(s, Kind::Term, text, counter));
+    EXPECT_EQ(s.TermStart.values(), QStringList({"2024/01/02"}));
+    EXPECT_EQ(s.TermEnd.values(), QStringList({"2024-05-06<.end>\r\n<.term>\r\nx-y"}));
+
+    Store r;
+    ASSERT_TRUE(ParseDataText(r, Kind::Term, FormatDataText(s, Kind::Term), counter));
+    EXPECT_EQ(r.TermEnd.values(), s.TermEnd.values());
+    EXPECT_EQ(r.TermID.values(), QStringList({"1"}));
 }
 
 TEST(DataFiles, ReadErrorsStopReadingAndKeepWhatWasRead) {

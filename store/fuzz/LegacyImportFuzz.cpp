@@ -1,0 +1,186 @@
+// Fuzzes the one-time import of the older fixed-record files. The input holds the files
+// Terms.txt, Classes.txt, Assignments.txt, Notes.txt, Tasks.txt and Events.txt in this
+// order, parted by kFileSeparator; a file the input does not reach is absent. The data
+// folder also holds Preferences.ini, so the import runs. Checks:
+// - the older files are left byte for byte as they were, and no temporary file stays;
+// - every column is empty afterwards;
+// - every data file the import wrote reads back without an error;
+// - nothing is lost without a word: the tasks and events written are the live records
+//   of their older files in order (description and notes as the older file holds them,
+//   trailing blanks removed, a lone CR read back as CR LF), and every live record not
+//   written is counted in the import's message; the terms likewise, deleted ones included.
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Codepage.h"
+#include "platform/Files.h"
+#include "platform/fuzz/FuzzSupport.h"
+#include "store/DataFiles.h"
+#include "store/KindTable.h"
+#include "store/LegacyFiles.h"
+#include "store/LegacyImport.h"
+#include "store/Store.h"
+
+using fuzzsupport::Fail;
+using namespace legacy;
+
+namespace {
+
+const QByteArray kFileSeparator("\0FILE\0", 6);
+
+struct OlderFile {
+    const char* name;
+    int length;
+};
+const OlderFile kFiles[] = {{"Terms.txt", kTermsLength},
+                            {"Classes.txt", kClassesLength},
+                            {"Assignments.txt", kAssignmentsLength},
+                            {"Notes.txt", kNotesLength},
+                            {"Tasks.txt", kTasksLength},
+                            {"Events.txt", kEventsLength}};
+
+const QString kDeleted = QStringLiteral("DELETED RECORD");
+
+// The number of records of a file the import's message says were not converted.
+int ReportedSkips(const QString& message, const char* name) {
+    const QRegularExpression line(QLatin1String(name) +
+                                  QStringLiteral(": (\\d+) records? not converted"));
+    const QRegularExpressionMatch m = line.match(message);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+bool ReportedUnreadable(const QString& message, const char* name) {
+    return message.contains(QLatin1String(name) + QStringLiteral(": the file could not be read"));
+}
+
+// The field of record n of an older file as the import reads it, with its line breaks as a
+// data file gives them back: a line ends at a CR, and the reader joins lines with CR LF.
+QString Field(const QByteArray& bytes, int length, int n, LegacyField f) {
+    const char* start = bytes.constData() + qsizetype(n - 1) * length + f.offset;
+    qsizetype width = f.width;
+    while (width > 0 && start[width - 1] == ' ')
+        --width;
+    QString text = platform::FromCp1252(start, width);
+    for (qsizetype i = text.indexOf(u'\r'); i >= 0; i = text.indexOf(u'\r', i + 1))
+        if (i + 1 >= text.size() || text.at(i + 1) != u'\n') text.insert(i + 1, u'\n');
+    return text;
+}
+
+// The written records (description and notes) are the older live records in order, one
+// each, with the ones left out counted in the message.
+void CheckLiveRecords(const QByteArray& older, const OlderFile& file, LegacyField desc,
+                      LegacyField notes, const QStringList& writtenDesc,
+                      const QStringList& writtenNotes, const QString& message) {
+    const int records = int(older.size() / file.length);
+    int live = 0;
+    qsizetype w = 0;
+    for (int n = 1; n <= records; ++n) {
+        const QString d = Field(older, file.length, n, desc);
+        if (d == kDeleted) continue;
+        ++live;
+        if (w < writtenDesc.size() && writtenDesc.at(w) == d &&
+            writtenNotes.at(w) == Field(older, file.length, n, notes))
+            ++w;
+    }
+    if (w != writtenDesc.size())
+        Fail("the imported records are the older ones, in order, as they were",
+             QLatin1String(file.name) + QStringLiteral(": record %1 written is [").arg(w + 1) +
+                 writtenDesc.value(w) + QStringLiteral("] with notes [") + writtenNotes.value(w) +
+                 QLatin1Char(']'));
+    if (live != writtenDesc.size() + ReportedSkips(message, file.name))
+        Fail("every live older record is imported or counted in the message",
+             QLatin1String(file.name) +
+                 QStringLiteral(": %1 live, %2 written; message: ")
+                     .arg(live)
+                     .arg(writtenDesc.size()) +
+                 message);
+}
+
+QString Messages() {
+    QString text;
+    for (const platform::MessageRequest& m : fuzzsupport::TakeMessages())
+        text += m.title + QStringLiteral(": ") + m.text + QLatin1Char('\n');
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzsupport::Init();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString folder = fuzzsupport::EmptyWorkFolder();
+    const QDir dir(folder);
+    fuzzsupport::WriteFile(dir.filePath(QStringLiteral("Preferences.ini")), "[Options]\r\n");
+
+    QList<QByteArray> parts;
+    for (qsizetype from = 0; parts.size() < 6;) {
+        const qsizetype at = input.indexOf(kFileSeparator, from);
+        parts.append(input.mid(from, at < 0 ? -1 : at - from));
+        if (at < 0) break;
+        from = at + kFileSeparator.size();
+    }
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        fuzzsupport::WriteFile(dir.filePath(QLatin1String(kFiles[i].name)), parts.at(i));
+
+    Store s;
+    s.DataPath = folder;
+    ConvertLegacyData(s);
+    const QString message = Messages();
+
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (fuzzsupport::ReadFile(dir.filePath(QLatin1String(kFiles[i].name))) != parts.at(i))
+            Fail("the older files stay as they were", QLatin1String(kFiles[i].name));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (name.endsWith(QStringLiteral(".tmp"))) Fail("no temporary file stays", name);
+    for (Kind k : AllKinds())
+        for (const StoreColumn* c : s.columns(k))
+            if (c->count() != 0) Fail("every column is empty after the import");
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (ReportedUnreadable(message, kFiles[i].name))
+            Fail("an older file that is there can be read", message);
+
+    // What the import wrote, read back by the program's readers.
+    Store r;
+    r.DataPath = folder;
+    const bool wroteTerms = dir.exists(QStringLiteral("terms.xml"));
+    LoadTermsAndClasses(r);
+    LoadTasks(r);
+    LoadEvents(r);
+    QString readErrors = Messages();
+    static const QRegularExpression assignmentFile(QStringLiteral("^assignments_(-?\\d+)\\.xml$"));
+    for (const QString& name : dir.entryList({QStringLiteral("assignments_*.xml")}, QDir::Files)) {
+        const QRegularExpressionMatch m = assignmentFile.match(name);
+        if (!m.hasMatch()) Fail("assignment files are named after a term id", name);
+        Store a;
+        a.DataPath = folder;
+        a.CurrentTermID = m.captured(1).toInt();
+        LoadAssignments(a);
+        readErrors += Messages();
+    }
+    if (!readErrors.isEmpty()) Fail("every file the import wrote reads back", readErrors);
+
+    if (parts.size() > 0 && wroteTerms) {
+        const QByteArray& terms = parts.at(0);
+        const int records = int(terms.size() / kTermsLength);
+        if (records != r.TermID.count() + ReportedSkips(message, "Terms.txt"))
+            Fail("every older term is imported or counted in the message",
+                 QStringLiteral("%1 records, %2 written; message: ")
+                         .arg(records)
+                         .arg(r.TermID.count()) +
+                     message);
+    }
+    if (parts.size() > 4)
+        CheckLiveRecords(parts.at(4), kFiles[4], kTaskDesc, kTaskNotes, r.TaskDesc.values(),
+                         r.TaskNotes.values(), message);
+    if (parts.size() > 5)
+        CheckLiveRecords(parts.at(5), kFiles[5], kEventDesc, kEventNotes, r.EventDesc.values(),
+                         r.EventNotes.values(), message);
+    return 0;
+}
