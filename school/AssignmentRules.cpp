@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/LocaleFormats.h"
@@ -46,10 +47,27 @@ QTime ReadReminderTime(const QString& text) {
     return QTime(half == 2 ? h + 12 : h, 0);
 }
 
-// Rounds half away from zero, as the "#0" format does; a hair of tolerance keeps a
-// half that the division could not represent exactly (89.4999...) a half.
+// The share of its size by which a quotient of two decimal texts may miss the exact value
+// in binary arithmetic (18.9 / 21 x 100 gives 89.99999999999999, not 90); far above that
+// error, far below the distance of any other quotient of such texts from a whole number
+// or a half.
+constexpr double kQuotientTolerance = 1e-10;
+
+double Tolerance(double v) {
+    return kQuotientTolerance * std::max(1.0, std::abs(v));
+}
+
+// A percentage within the tolerance of a whole number is that whole number, so that the
+// steps of the letter ladder are met exactly where the exact quotient meets them.
+double SnapToWhole(double p) {
+    const double whole = std::round(p);
+    return std::abs(p - whole) <= Tolerance(p) ? whole : p;
+}
+
+// Rounds half away from zero, as the "#0" format does; the tolerance keeps a half that
+// the division could not represent exactly (89.4999...) a half.
 double RoundHalfAway(double v) {
-    const double r = std::floor(std::abs(v) + 0.5 + 1e-9);
+    const double r = std::floor(std::abs(v) + 0.5 + Tolerance(v));
     return v < 0 ? -r : r;
 }
 
@@ -145,7 +163,7 @@ bool AcceptablePoints(const QString& text) {
 AssignmentGrade GradeOf(const QString& score, const QString& total) {
     double s = 0, t = 0;
     if (!ReadLocaleNumber(score, s) || !ReadLocaleNumber(total, t) || t == 0) return {};
-    const double p = s * 100.0 / t;
+    const double p = SnapToWhole(s * 100.0 / t);
     // Numbers no score reaches (a damaged file's) give no grade rather than a text of
     // hundreds of digits or "inf".
     if (!(std::abs(p) < kLargestPercent)) return {};
