@@ -1,18 +1,9 @@
 // The program's entry point.
 #include <QApplication>
 
-#include "mainwindow/Main.h"
-#include "platform/Gui.h"
-#include "platform/SoundEffect.h"
+#include "app/Program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarrowquill"));
-    platform::InstallWidgetMessageHandler();
-    platform::InstallFontSubstitutes();
-    platform::InstallSoundEffectPlayer();
-    QStringList arguments = QApplication::arguments();
-    if (!arguments.isEmpty()) arguments.removeFirst();
-    return Main(app, arguments,
-                platform::InstanceKey::ForCurrentUser(QStringLiteral("Tarrowquill")));
+    return RunProgram(app);
 }

@@ -43,7 +43,7 @@ ActivationTracker& ActivationTracker::Instance() {
 }
 
 void ActivationTracker::NoteActivated(QWidget* window) {
-    if (!TakesPartInActivation(window) || window == current_) return;
+    if (!TakesPartInActivation(window) || !window->isVisible() || window == current_) return;
     QPointer<QWidget> previous = current_;
     current_ = window;
     if (previous) emit deactivated(previous);

@@ -5,6 +5,12 @@
 // deactivated when activation moves from it to another of the program's windows or when
 // the program hides it. Switching to another program and back fires nothing, although
 // the window toolkit reports both moves. Message boxes, menus and tool tips take no part.
+//
+// A window that is not shown is in no use: an activation reported for it counts for
+// nothing. Without a window manager the window system reports the activation that a click
+// asked for only after the click has run, so the click on an editor's OK, Cancel or close
+// box can bring its activation after the editor hid itself; were it reported, the
+// editor would fill itself anew before its command read what the user had entered.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -21,7 +27,7 @@ public:
     static ActivationTracker& Instance();
 
     // Notes that the toolkit made a window active. The event filter calls this; tests may
-    // call it directly.
+    // call it directly. A window that is not shown is left out (see above).
     void NoteActivated(QWidget* window);
     // Notes that the program hid a window.
     void NoteHidden(QWidget* window);

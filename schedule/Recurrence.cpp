@@ -75,6 +75,55 @@ bool SeriesOccursOn(const EventSeries& e, const QDate& D) {
     return hit && !(e.recurrence == QLatin1String("Year") && D.month() != e.start.month());
 }
 
+namespace {
+
+bool IsOrdinalWord(const QString& word) {
+    for (const char* w : {"First", "Second", "Third", "Fourth", "Last"})
+        if (word == QLatin1String(w)) return true;
+    return false;
+}
+
+}  // namespace
+
+QDate NextOccurrence(const EventSeries& e, const QDate& from, const QDate& to) {
+    if (!e.start.isValid() || !from.isValid() || !to.isValid() || from > to) return {};
+    QDate d = from;
+    if (d <= e.start) {
+        // The start always occurs, unless it is an exception.
+        if (e.start <= to && SeriesOccursOn(e, e.start)) return e.start;
+        d = e.start.addDays(1);
+    }
+    if (e.recurrence == QLatin1String("None")) return {};
+    const QDate last = e.end.isValid() && e.end < to ? e.end : to;
+    if (d > last) return {};
+    if (e.recurrence == QLatin1String("Day")) {
+        // One of the seven letters must choose a weekday; each exception then delays the
+        // next day by at most a week.
+        if (!QStringView(e.letters).left(7).contains(QLatin1Char('T'))) return {};
+        for (; d <= last; d = d.addDays(1))
+            if (SeriesOccursOn(e, d)) return d;
+        return {};
+    }
+    // A monthly (or unknown, read as monthly) or yearly pattern: one day in every month, or
+    // in the start's month of every year, unless the ordinal word is none of the five.
+    if (!e.sameDate && !IsOrdinalWord(e.repeatNumber)) return {};
+    const bool yearly = e.recurrence == QLatin1String("Year");
+    QDate month(d.year(), d.month(), 1);
+    while (month.isValid() && month <= last) {
+        if (yearly && month.month() != e.start.month()) {
+            const int year = month.year() + (month.month() > e.start.month() ? 1 : 0);
+            month = QDate(year, e.start.month(), 1);
+            continue;
+        }
+        const QDate monthEnd(month.year(), month.month(), month.daysInMonth());
+        const QDate stop = std::min(monthEnd, last);
+        for (QDate x = std::max(d, month); x <= stop; x = x.addDays(1))
+            if (SeriesOccursOn(e, x)) return x;
+        month = month.addMonths(1);
+    }
+    return {};
+}
+
 bool EventOccursOnDate(const Store& s, const QDate& D, int k) {
     if (s.EventDesc.value(k) == DeletedRecordMarker) return false;
     return SeriesOccursOn(ReadEventSeries(s, k), D);

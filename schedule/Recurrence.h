@@ -38,6 +38,14 @@ EventSeries ReadEventSeries(const Store& store, int k);
 // yearly tests.
 bool SeriesOccursOn(const EventSeries& series, const QDate& D);
 
+// The first day from `from` to `to` (both included) on which the series occurs, by the
+// rule of SeriesOccursOn; invalid when there is none. Its cost does not grow with the span:
+// a weekly series has a day every week and a monthly or yearly one a day every month or
+// year, so the search ends within a few weeks, months or years past its exception dates;
+// a pattern that can give no day after the start (no weekday chosen, an unknown ordinal
+// word, an end before the next day) is known at once.
+QDate NextOccurrence(const EventSeries& series, const QDate& from, const QDate& to);
+
 // The ordinal rule shared by monthly and yearly series that do not repeat on the same
 // day number: does day D satisfy "First".."Fourth"/"Last" of "Day" or of start's weekday?
 bool OrdinalRuleMatches(const QString& repeatNumber, const QString& repeatDay, const QDate& D,

@@ -1,5 +1,8 @@
 #include "schedule/SeriesSteps.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/LocaleFormats.h"
 #include "schedule/Dates.h"
 #include "store/Store.h"
@@ -86,7 +89,17 @@ void AppendWeekdayRuns(const QString& letters, const QDate& from, const QDate& t
 
 void AppendStepDates(const QDate& start, const StepRule& rule, const QDate& from, const QDate& to,
                      QList<QDate>& dates) {
-    for (int c = 0;; ++c) {
+    // Step c falls in the c-th month (or year) after the start's, so every step before the
+    // one in from's month (or year) lies before `from`: the walk begins there, however
+    // long ago the series started. A rule that gives no date gives none at any step.
+    qint64 first = 0;
+    if (from.isValid() && start.isValid()) {
+        first = rule.yearly
+                    ? qint64(from.year()) - start.year()
+                    : (qint64(from.year()) - start.year()) * 12 + from.month() - start.month();
+        first = std::clamp<qint64>(first, 0, std::numeric_limits<int>::max());
+    }
+    for (int c = int(first);; ++c) {
         const QDate x = StepDate(start, rule, c);
         if (!x.isValid() || x > to) break;
         if (x >= from) dates.append(x);

@@ -8,7 +8,6 @@
 #include "platform/LocaleFormats.h"
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
-#include "schedule/Recurrence.h"
 #include "schedule/RowCommon.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
@@ -34,60 +33,69 @@ QString StudyAmountText(qint64 minutes) {
     return hourPart.isEmpty() ? minutePart : hourPart;
 }
 
-void ComputeScheduledStudy(const Store& s, StudyPlan& plan, const QDateTime& day) {
-    const int n = int(plan.StudyDays.size());
-    const QDateTime now = platform::Now();
-    const QDate today = now.date();
-    const QDate first = day.date();
-    const int nowMinute = now.time().hour() * 60 + now.time().minute();
-    const auto offset = [&](const QDate& d) { return first.daysTo(d); };
-
-    // Event by event, each read once; within one day the events still add up in record
-    // order, so every rounded sum is the one a day-by-day walk gives.
+ScheduledStudy::ScheduledStudy(const Store& s, const QDateTime& now)
+    : today_(now.date()), nowMinute_(now.time().hour() * 60 + now.time().minute()) {
     const int events = s.EventID.count();
     for (int k = 1; k <= events; ++k) {
         if (s.EventType.value(k) != QLatin1String("Study Time") ||
             s.EventDesc.value(k) == DeletedRecordMarker)
             continue;
-        const EventSeries series = ReadEventSeries(s, k);
-        if (!series.start.isValid()) continue;
-        // Only the plan days from the start on, and up to the end date, can hold it.
-        const qint64 fromStart = offset(series.start);
-        qint64 last = n - 1;
-        if (series.recurrence == QLatin1String("None")) last = std::min(last, fromStart);
-        if (series.end.isValid()) last = std::min(last, std::max(offset(series.end), fromStart));
-
-        const double minutes = StudyDurationMinutes(s.EventDuration.value(k));
+        Series e;
+        e.series = ReadEventSeries(s, k);
+        if (!e.series.start.isValid()) continue;
+        // Study time cannot be less than none: a negative length counts as none.
+        e.minutes = std::max(0.0, StudyDurationMinutes(s.EventDuration.value(k)));
         QTime startTime = platform::ParseTimeText(s.EventTime.value(k));
         if (!startTime.isValid()) startTime = QTime(0, 0);
-        // The minute of the day an occurrence ends; past midnight it is 1440 or more.
-        const double endMinute =
-            std::floor((startTime.msecsSinceStartOfDay() / 1000.0 + minutes * 60) / 60);
-
-        for (qint64 i = std::max<qint64>(0, fromStart); i <= last; ++i) {
-            const QDate D = first.addDays(i);
-            if (!SeriesOccursOn(series, D)) continue;
-            const qint64 d = today.daysTo(D);
-            if (d == 0 && endMinute < nowMinute) continue;  // ended before now
-            if (d < 0 || d >= n) continue;
-            int& entry = plan.StudyScheduled[d];
-            entry = ClampToInt(RoundHalfEven(entry + minutes));
-        }
+        e.endMinute = std::floor((startTime.msecsSinceStartOfDay() / 1000.0 + e.minutes * 60) / 60);
+        series_.push_back(std::move(e));
     }
 }
 
+int ScheduledStudy::minutesOn(qint64 day) const {
+    const QDate D = today_.addDays(day);
+    int entry = 0;
+    for (const Series& e : series_) {
+        if (!SeriesOccursOn(e.series, D)) continue;
+        if (day == 0 && e.endMinute < nowMinute_) continue;  // ended before now
+        entry = ClampToInt(RoundHalfEven(entry + e.minutes));
+    }
+    return entry;
+}
+
+qint64 ScheduledStudy::nextDayWithStudy(qint64 from, qint64 to) {
+    qint64 first = -1;
+    for (Series& e : series_) {
+        // Additions of half a minute or less, starting from no time, round back to no time:
+        // a day on which only such events occur has none.
+        if (e.minutes <= 0.5) continue;
+        const bool known = e.searchedFrom >= 0 && e.searchedFrom <= from &&
+                           (e.found >= from ? e.found <= to || e.searchedTo >= to
+                                            : e.found < 0 && e.searchedTo >= to);
+        if (!known) {
+            const QDate next = NextOccurrence(e.series, today_.addDays(from), today_.addDays(to));
+            e.searchedFrom = from;
+            e.searchedTo = to;
+            e.found = next.isValid() ? today_.daysTo(next) : -1;
+        }
+        if (e.found >= from && e.found <= to && (first < 0 || e.found < first)) first = e.found;
+    }
+    return first;
+}
+
+ScheduledStudy ComputeScheduledStudy(const Store& store, const QDateTime& day) {
+    return ScheduledStudy(store, day);
+}
+
 StudyPlan UpdateAlertButtons(const Store& s, MainViewPort& view) {
+    // The one present moment of this update: today, and which of today's study is over.
     const QDateTime now = platform::Now();
     const QDate today = now.date();
     StudyPlan plan;
+    plan.today = today;
     bool dueToday = false, dueTomorrow = false, late = false;
-    QDate lastDue = today.addDays(-1);
 
-    struct Work {
-        qint64 offset;
-        int minutes;
-    };
-    QList<Work> work;  // the open assignments due today or later, in record order
+    // The open assignments due today or later, by day.
     const int assignments = s.AssignmentID.count();
     for (int a = 1; a <= assignments; ++a) {
         if (FlagReadsTrue(s.AssignmentDone.value(a))) continue;
@@ -97,43 +105,72 @@ StudyPlan UpdateAlertButtons(const Store& s, MainViewPort& view) {
         dueToday = dueToday || d == 0;
         dueTomorrow = dueTomorrow || d == 1;
         late = late || d < 0;
-        if (due > lastDue) lastDue = due;
-        if (d >= 0) work.append({d, HoursMinutesText(s.AssignmentTimeLeft.value(a))});
+        if (d < 0) continue;
+        plan.StudyRequired[d] += HoursMinutesText(s.AssignmentTimeLeft.value(a));
+        plan.days = std::max(plan.days, d + 1);
     }
-
-    const int n = int(today.daysTo(lastDue)) + 1;  // 0 when nothing is due from today on
-    plan.StudyDays.reserve(n);
-    for (int j = 0; j < n; ++j)
-        plan.StudyDays.append(today.addDays(j));
-    plan.StudyRequired.fill(0, n);
-    plan.StudyScheduled.fill(0, n);
-    for (const Work& w : work)
-        plan.StudyRequired[w.offset] += w.minutes;
-    if (n > 0) ComputeScheduledStudy(s, plan, now);
+    const qint64 n = plan.days;
+    const auto R = [&](qint64 day) {
+        const auto it = plan.StudyRequired.find(day);
+        return it == plan.StudyRequired.end() ? qint64(0) : it->second;
+    };
 
     // The work due today must be covered by today's study time, the work due today and
-    // tomorrow by today's too, and the work due on day k (k >= 3) by the days before it.
-    const auto R = [&](int j) { return qint64(plan.StudyRequired[j - 1]); };
-    const auto S = [&](int j) { return qint64(plan.StudyScheduled[j - 1]); };
-    bool shortfall = true;
+    // tomorrow by today's too, and the work due on a later day by the days before it.
+    bool shortfall = false;
     QString due, when = QStringLiteral("today");
     qint64 missing = 0;
-    if (n >= 1 && S(1) < R(1)) {
-        due = QStringLiteral("today");
-        missing = R(1) - S(1);
-    } else if (n >= 2 && S(1) < R(1) + R(2)) {
-        due = QStringLiteral("tomorrow");
-        missing = R(1) + R(2) - S(1);
-    } else {
-        shortfall = false;
-        qint64 balance = n >= 3 ? S(1) - R(1) - R(2) : 0;
-        for (int k = 3; k <= n && !shortfall; ++k) {
-            balance += S(k - 1) - R(k);
-            if (balance < 0) {
-                shortfall = true;
-                due = QLocale().toString(plan.StudyDays[k - 1], QStringLiteral("dddd, MMM d"));
-                when = QStringLiteral("before then");
-                missing = -balance;
+    if (n > 0) {
+        ScheduledStudy study = ComputeScheduledStudy(s, now);
+        const qint64 today0 = plan.StudyScheduled[0] = study.minutesOn(0);
+        if (today0 < R(0)) {
+            shortfall = true;
+            due = QStringLiteral("today");
+            missing = R(0) - today0;
+        } else if (n >= 2 && today0 < R(0) + R(1)) {
+            shortfall = true;
+            due = QStringLiteral("tomorrow");
+            missing = R(0) + R(1) - today0;
+        } else if (n >= 3) {
+            // On day m the balance is the study time of the days before m less the work
+            // due up to m. Study time is never negative, so the balance can first fall
+            // below 0 only on a day with work due, and once the study time read so far
+            // covers the most work due up to any later day it cannot fall at all.
+            struct Due {
+                qint64 day;
+                qint64 workUpTo;      // the work due up to this day
+                qint64 mostFromHere;  // the most work due up to this day or a later one
+            };
+            std::vector<Due> dues;
+            qint64 work = 0;
+            for (const auto& [day, minutes] : plan.StudyRequired) {
+                work += minutes;
+                if (day >= 2) dues.push_back({day, work, 0});
+            }
+            qint64 most = std::numeric_limits<qint64>::min();
+            for (auto it = dues.rbegin(); it != dues.rend(); ++it)
+                it->mostFromHere = most = std::max(most, it->workUpTo);
+
+            qint64 studied = today0;  // the study time of the days before `next`
+            qint64 next = 1;
+            for (const Due& d : dues) {
+                if (studied >= d.mostFromHere) break;
+                while (next < d.day && studied < d.mostFromHere) {
+                    const qint64 day = study.nextDayWithStudy(next, d.day - 1);
+                    if (day < 0) break;
+                    const int minutes = study.minutesOn(day);
+                    plan.StudyScheduled[day] = minutes;
+                    studied += minutes;
+                    next = day + 1;
+                }
+                next = std::max(next, d.day);
+                if (studied < d.workUpTo) {
+                    shortfall = true;
+                    due = QLocale().toString(today.addDays(d.day), QStringLiteral("dddd, MMM d"));
+                    when = QStringLiteral("before then");
+                    missing = d.workUpTo - studied;
+                    break;
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "store/DataFileText.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -231,6 +232,37 @@ private:
     std::vector<std::string_view> tags_;
 };
 
+// The texts of one column's recent short values: flags, types, times and durations repeat
+// from record to record, so most values are found here and share one text instead of each
+// being converted and stored anew.
+class RecentValues {
+public:
+    QString text(std::string_view bytes) {
+        if (bytes.size() > kLongest)
+            return platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
+        for (const Entry& e : entries_)
+            if (e.used && std::string_view(e.bytes, e.size) == bytes) return e.text;
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        e.used = true;
+        e.size = bytes.size();
+        std::memcpy(e.bytes, bytes.data(), bytes.size());
+        e.text = platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
+        return e.text;
+    }
+
+private:
+    static constexpr size_t kLongest = 24;
+    struct Entry {
+        bool used = false;
+        size_t size = 0;
+        char bytes[kLongest];
+        QString text;
+    };
+    std::array<Entry, 4> entries_;
+    size_t next_ = 0;
+};
+
 class Parser {
 public:
     Parser(Store& store, Kind kind, const QByteArray& bytes, int& counter)
@@ -243,8 +275,12 @@ public:
         rootEnd_ = std::string("</") + table_.root + ">";
         recordStart_ = std::string("<") + table_.record + ">";
         recordEnd_ = std::string("</") + table_.record + ">";
-        for (const FieldDef& f : table_.fields)
+        for (const FieldDef& f : table_.fields) {
             columns_.push_back(&(store_.*f.column));
+            tags_.emplace_back(f.tag);
+            endTags_.push_back(std::string("</") + f.tag + ">");
+        }
+        recent_.resize(table_.fields.size());
     }
 
     bool run() {
@@ -261,6 +297,7 @@ public:
             if (t.empty() || t == rootEnd_) continue;
             if (!inRecord && t == recordStart_) {
                 inRecord = true;
+                expected_ = 0;
             } else if (inRecord && t == recordEnd_) {
                 inRecord = false;
                 if (!countsEqual()) return false;
@@ -294,23 +331,31 @@ private:
         if (gt == std::string_view::npos || gt < 1) return false;
         const std::string_view tag = s.substr(1, gt - 1);
 
+        // Fields come in the file's order, so the one after the last is tried first.
         int index = -1;
-        for (size_t i = 0; i < table_.fields.size(); ++i)
-            if (tag == table_.fields[i].tag) {
-                index = int(i);
-                break;
-            }
+        if (expected_ < tags_.size() && tag == tags_[expected_]) {
+            index = int(expected_);
+        } else {
+            for (size_t i = 0; i < tags_.size(); ++i)
+                if (tag == tags_[i]) {
+                    index = int(i);
+                    break;
+                }
+        }
+        if (index >= 0) expected_ = size_t(index) + 1;
         // A root or record tag standing where a field should is a damaged file, not a
         // field to drop: dropping it would silently lose every record inside it.
         if (index < 0 && (tag == table_.root || tag == table_.record)) return false;
 
-        endTag_.assign("</");
-        endTag_.append(tag);
-        endTag_.push_back('>');
-        const auto endsWithEndTag = [this](std::string_view v) {
-            return v.size() >= endTag_.size() &&
-                   v.substr(v.size() - endTag_.size()) == std::string_view(endTag_);
-        };
+        if (index >= 0) {
+            endTag_ = endTags_[size_t(index)];
+        } else {
+            unknownEndTag_.assign("</");
+            unknownEndTag_.append(tag);
+            unknownEndTag_.push_back('>');
+            endTag_ = unknownEndTag_;
+        }
+        const auto endsWithEndTag = [this](std::string_view v) { return EndsWith(v, endTag_); };
 
         // A value on one line is used in place; a longer one is joined with CR LF.
         bool joined = false;
@@ -340,10 +385,10 @@ private:
             if (!joined)
                 for (char& c : dateBuffer_)
                     if (c == '.' || c == '-') c = '/';
-            column.append(platform::FromCp1252(dateBuffer_.data(), qsizetype(dateBuffer_.size())));
+            column.append(recent_[size_t(index)].text(dateBuffer_));
             return true;
         }
-        const QString text = platform::FromCp1252(value.data(), qsizetype(value.size()));
+        const QString text = recent_[size_t(index)].text(value);
         column.append(text);
         if (f.column == table_.idColumn) return checkId(text);
         return true;
@@ -367,8 +412,13 @@ private:
     LineSource lines_;
     int& counter_;
     std::vector<StoreColumn*> columns_;
+    std::vector<std::string_view> tags_;
+    std::vector<std::string> endTags_;
+    std::vector<RecentValues> recent_;
+    size_t expected_ = 0;
     std::string rootStart_, rootEnd_, recordStart_, recordEnd_;
-    std::string endTag_, joined_, dateBuffer_;
+    std::string_view endTag_;
+    std::string unknownEndTag_, joined_, dateBuffer_;
 };
 
 }  // namespace

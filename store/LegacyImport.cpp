@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "store/DataFileText.h"
 #include "store/DataFiles.h"
 #include "store/KindTable.h"
 #include "store/LegacyFiles.h"
@@ -28,6 +29,22 @@ const QString kNineAmAlarm = QStringLiteral(" 09:00:00");
 // An id of the older files that the data files can hold: a whole number below 32767.
 bool ReadLegacyId(const QString& text, int& id) {
     return ReadWholeNumber16(text, id) && id < 32767;
+}
+
+// An older text as a data file keeps it. The editors refuse a text that a data file would
+// give back changed; the import cannot ask, so it mends such a text as little as it can: a
+// CR without an LF after it becomes CR LF, and a line, not the last, that ends in the
+// field's own end tag gets a blank after that tag, so the reader never takes it for the
+// value's end (which would cut the value there and could leave the file unreadable).
+QString KeptText(Kind kind, const char* tag, QString text) {
+    if (HowDataFileKeepsText(kind, tag, text) == TextKeeping::Kept) return text;
+    for (qsizetype i = text.indexOf(u'\r'); i >= 0; i = text.indexOf(u'\r', i + 1))
+        if (i + 1 >= text.size() || text.at(i + 1) != u'\n') text.insert(i + 1, u'\n');
+    const QString endTag = QStringLiteral("</") + QLatin1String(tag) + QLatin1Char('>');
+    const QString lineEnd = endTag + QStringLiteral("\r\n");
+    for (qsizetype i = text.indexOf(lineEnd); i >= 0; i = text.indexOf(lineEnd, i + 1))
+        text.insert(i + endTag.size(), u' ');
+    return text;
 }
 
 // True when the data folder already holds a data file of this program.
@@ -93,9 +110,9 @@ private:
     }
 
     static void append(Store& s, Kind kind, const QStringList& values) {
-        const std::vector<StoreColumn*> columns = s.columns(kind);
-        for (size_t i = 0; i < columns.size(); ++i)
-            columns[i]->append(values.at(qsizetype(i)));
+        const std::vector<FieldDef>& fields = KindTableFor(kind).fields;
+        for (size_t i = 0; i < fields.size(); ++i)
+            (s.*fields[i].column).append(KeptText(kind, fields[i].tag, values.at(qsizetype(i))));
     }
 
     // Terms, then their classes; both files are written even when the classes cannot be
@@ -235,7 +252,8 @@ private:
         for (qsizetype i = 0; i < noteIds_.size(); ++i)
             for (size_t j = 0; j < ids.size(); ++j)
                 if (ids[j] == noteIds_[i]) {
-                    s_.AssignmentNotes.replace(int(j) + 1, noteTexts_[i]);
+                    s_.AssignmentNotes.replace(int(j) + 1,
+                                               KeptText(Kind::Assignment, "notes", noteTexts_[i]));
                     break;
                 }
         SaveAssignments(s_);

@@ -1,6 +1,7 @@
 #include "store/StoredText.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 QString TrimBlanks(const QString& text) {
@@ -30,6 +31,10 @@ bool ReadLocaleNumber(const QString& text, double& value) {
             return true;
         }
     }
+    // A text without a digit is no finite number; reading it by the locale would only say so
+    // more slowly (flags such as "True" reach here often).
+    if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
     static const QLocale numberLocale(QLocale::English, QLocale::UnitedStates);
     bool ok = false;
     const double v = numberLocale.toDouble(t, &ok);

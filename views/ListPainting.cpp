@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "grid/Canvas.h"
 #include "grid/GridHost.h"
@@ -74,8 +75,30 @@ QString DayTitle(const QDate& day) {
 }
 
 QString CutText(const grid::Canvas& canvas, QString text, double width) {
-    while (!text.isEmpty() && canvas.TextWidth(text) > width - 105)
-        text.chop(1);
+    // The text loses its last character while it is wider than the limit: what is left is
+    // its longest beginning that fits (the empty text at the least). A longer beginning is
+    // never narrower, so that beginning is found by measuring a few of them, each no longer
+    // than about twice what fits: beginnings of 16, 32, 64 ... characters until one does
+    // not fit (or the whole text fits), then halving the step between the last that fits
+    // and the first that does not.
+    const double limit = width - 105;
+    const qsizetype n = text.size();
+    const auto fits = [&](qsizetype k) { return canvas.TextWidth(text.left(k)) <= limit; };
+    qsizetype good = 0;  // a length that fits
+    qsizetype bad = -1;  // a length that does not
+    for (qsizetype k = std::min<qsizetype>(16, n);; k = std::min(2 * k, n)) {
+        if (!fits(k)) {
+            bad = k;
+            break;
+        }
+        good = k;
+        if (k == n) return text;
+    }
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    text.truncate(good);
     return text;
 }
 

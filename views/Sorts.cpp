@@ -1,8 +1,12 @@
 #include "views/Sorts.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QTime>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 #include "platform/LocaleFormats.h"
@@ -17,52 +21,122 @@ namespace {
 
 enum class Compare { TextNoCase, TextCode, Number };
 
-// The keys of every row of a list, in row order; moved along with the rows.
+// The keys of every row of a list, in build order.
 struct Keys {
     Compare how = Compare::Number;
     std::vector<QString> text;
     std::vector<double> number;
 
     int size() const { return int(how == Compare::Number ? number.size() : text.size()); }
-    void swap(int a, int b) {
-        if (how == Compare::Number)
-            std::swap(number[a], number[b]);
-        else
-            std::swap(text[a], text[b]);
-    }
+    bool operator==(const Keys&) const = default;
 };
 
-int CompareKeys(const Keys& keys, const QCollator& collator, int a, int b) {
-    switch (keys.how) {
-        case Compare::TextNoCase:
-            return collator.compare(keys.text[a], keys.text[b]);
-        case Compare::TextCode:
-            return QString::compare(keys.text[a], keys.text[b], Qt::CaseSensitive);
-        case Compare::Number:
-            break;
-    }
-    return keys.number[a] < keys.number[b] ? -1 : (keys.number[a] > keys.number[b] ? 1 : 0);
+// Whether the collator's sort keys order texts as its comparison does: true where it
+// collates by the locale (and so without regard to case), false for the "C" locale or a
+// collator that cannot make keys, which then compares text by text.
+bool SortKeysCollate(const QCollator& collator) {
+    if (collator.locale().language() == QLocale::C) return false;
+    const QCollatorSortKey a = collator.sortKey(QStringLiteral("a"));
+    return a.compare(collator.sortKey(QStringLiteral("B"))) < 0 &&
+           a.compare(collator.sortKey(QStringLiteral("A"))) == 0;
 }
 
-// Passes over the whole list until one exchanges nothing; a pair is exchanged when it is
-// strictly out of order for the direction. swapRows takes the upper row's position from 1.
-void ExchangeSort(Keys& keys, int direction, const std::function<void(int)>& swapRows) {
-    const int n = keys.size();
-    if (n < 2 || (direction != 1 && direction != 2)) return;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (int i = 0; i + 1 < n; ++i) {
-            const int order = CompareKeys(keys, collator, i, i + 1);
-            if (direction == 1 ? order > 0 : order < 0) {
-                swapRows(i + 1);
-                keys.swap(i, i + 1);
-                exchanged = true;
+// The order the exchange sort leaves the rows in, as build positions from 0. Its passes
+// exchange neighbours only when they are strictly out of order, so rows with equal keys
+// keep their build order in both directions and the result is the one order a stable sort
+// by the same keys gives: ascending by `before`, descending by its reverse (a row goes
+// first when its key is greater), never the ascending order turned round.
+template <class Before>
+void StableSortBy(std::vector<int>& order, int direction, Before before) {
+    if (direction == 1)
+        std::stable_sort(order.begin(), order.end(), before);
+    else
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before(b, a); });
+}
+
+std::vector<int> StableOrder(const Keys& keys, int direction) {
+    std::vector<int> order(std::size_t(keys.size()));
+    std::iota(order.begin(), order.end(), 0);
+    switch (keys.how) {
+        case Compare::Number:
+            StableSortBy(order, direction,
+                         [&](int a, int b) { return keys.number[a] < keys.number[b]; });
+            break;
+        case Compare::TextCode:
+            StableSortBy(order, direction, [&](int a, int b) {
+                return QString::compare(keys.text[a], keys.text[b], Qt::CaseSensitive) < 0;
+            });
+            break;
+        case Compare::TextNoCase: {
+            QCollator collator;
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            if (!SortKeysCollate(collator)) {
+                StableSortBy(order, direction, [&](int a, int b) {
+                    return collator.compare(keys.text[a], keys.text[b]) < 0;
+                });
+                break;
             }
+            // One collation key per row, made once. The collator puts the empty text before
+            // every other text without collating it, so the keys do the same.
+            std::vector<QCollatorSortKey> sortKeys;
+            sortKeys.reserve(keys.text.size());
+            for (const QString& text : keys.text)
+                sortKeys.push_back(collator.sortKey(text));
+            StableSortBy(order, direction, [&](int a, int b) {
+                const bool emptyA = keys.text[a].isEmpty();
+                const bool emptyB = keys.text[b].isEmpty();
+                if (emptyA || emptyB) return emptyA && !emptyB;
+                return sortKeys[a].compare(sortKeys[b]) < 0;
+            });
+            break;
         }
     }
+    return order;
+}
+
+// The last sort of one routine. A sort of the same keys in the same direction (a scroll
+// step, a wheel notch or a repaint of an unchanged list) takes its order again instead of
+// collating and sorting anew; any change of the rows, their keys, the column or the
+// direction sorts afresh.
+struct SortMemo {
+    Keys keys;
+    int direction = 0;
+    QString locale;
+    std::vector<int> order;
+};
+
+// The rows' new order for the keys and direction; empty when they stay as built.
+const std::vector<int>& RowOrder(SortMemo& memo, Keys&& keys, int direction) {
+    static const std::vector<int> none;
+    if (keys.size() < 2 || (direction != 1 && direction != 2)) return none;
+    const QString locale = keys.how == Compare::TextNoCase ? QLocale().name() : QString();
+    if (direction != memo.direction || locale != memo.locale || !(keys == memo.keys)) {
+        memo.order = StableOrder(keys, direction);
+        memo.keys = std::move(keys);
+        memo.direction = direction;
+        memo.locale = locale;
+    }
+    return memo.order;
+}
+
+// Puts each list of a set into the new order. A list whose length is not the row count
+// does not belong to the rows and is left as it is.
+template <class... Lists>
+void Reorder(const std::vector<int>& order, Lists&... lists) {
+    if (order.empty()) return;
+    bool identity = true;
+    for (std::size_t i = 0; i < order.size() && identity; ++i)
+        identity = order[i] == int(i);
+    if (identity) return;
+    const auto one = [&order](auto& list) {
+        if (list.size() != qsizetype(order.size())) return;
+        std::remove_reference_t<decltype(list)> out;
+        out.reserve(list.size());
+        for (int i : order)
+            out.append(list.at(i));
+        list = std::move(out);
+    };
+    (one(lists), ...);
 }
 
 // Exchanges rows i and i + 1 (from 1) of each list, in the order given.
@@ -77,6 +151,7 @@ void SwapAt(int i, Lists&... lists) {
 Keys TextKeys(Compare how, int n, const std::function<QString(int)>& key) {
     Keys keys;
     keys.how = how;
+    keys.text.reserve(std::size_t(std::max(n, 0)));
     for (int r = 0; r < n; ++r)
         keys.text.push_back(key(r));
     return keys;
@@ -84,8 +159,13 @@ Keys TextKeys(Compare how, int n, const std::function<QString(int)>& key) {
 
 Keys NumberKeys(int n, const std::function<double(int)>& key) {
     Keys keys;
-    for (int r = 0; r < n; ++r)
-        keys.number.push_back(key(r));
+    keys.number.reserve(std::size_t(std::max(n, 0)));
+    for (int r = 0; r < n; ++r) {
+        // A number that is no number would compare as neither smaller nor greater than
+        // any other; it sorts as 0.
+        const double value = key(r);
+        keys.number.push_back(std::isnan(value) ? 0 : value);
+    }
     return keys;
 }
 
@@ -147,7 +227,7 @@ double GradeKey(const QString& grade) {
     text.remove(QLatin1Char('%'));
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok ? value : -1;
+    return ok && !std::isnan(value) ? value : -1;
 }
 
 }  // namespace
@@ -225,7 +305,9 @@ void SortHomeworkList(const Store& s, HomeworkRows& rows, int column, int direct
         default:
             return;
     }
-    ExchangeSort(keys, direction, [&](int i) { SwapHomeworkRows(rows, i); });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), direction), rows.HomeworkList, rows.HomeworkListTime,
+            rows.HomeworkListForeColor, rows.HomeworkListBackColor, rows.HomeworkListClass);
 }
 
 void SortStudyList(const Store& s, ViewRows& rows, int column, int direction) {
@@ -258,7 +340,10 @@ void SortStudyList(const Store& s, ViewRows& rows, int column, int direction) {
         default:
             return;
     }
-    ExchangeSort(keys, direction, [&](int i) { SwapStudyRows(rows, i); });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), direction), rows.HomeworkList, rows.StudyListTimeIndex,
+            rows.StudyListDateIndex, rows.HomeworkListForeColor, rows.HomeworkListBackColor,
+            rows.HomeworkListClass);
 }
 
 void SortTaskList(const Store& s, TaskRows& rows, int column, int direction) {
@@ -304,23 +389,28 @@ void SortTaskList(const Store& s, TaskRows& rows, int column, int direction) {
         default:
             return;
     }
-    ExchangeSort(keys, direction, [&](int i) { SwapTaskRows(rows, i); });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), direction), rows.TaskList, rows.TaskListForeColor,
+            rows.TaskListBackColor, rows.TaskListTypeName);
 }
 
 void SortDayEventsByDuration(const Store& s, EventRows& rows) {
     Keys keys = NumberKeys(int(rows.EventList.size()), [&](int r) {
         return DurationMinutes(s.EventDuration[rows.EventList.at(r)]);
     });
-    ExchangeSort(keys, 2, [&](int i) { SwapEventRows(rows, i); });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), 2), rows.EventList, rows.EventListDate,
+            rows.EventListForeColor, rows.EventListBackColor, rows.EventListTypeName);
 }
 
 void SortDayEventsByBlockOrder(EventRows& rows) {
     Keys keys = NumberKeys(int(rows.EventList.size()),
                            [&](int r) { return double(rows.EventBlockOrder.value(r)); });
-    ExchangeSort(keys, 1, [&](int i) {
-        SwapEventRows(rows, i);
-        SwapEventBlocks(rows, i);
-    });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), 1), rows.EventList, rows.EventListDate,
+            rows.EventListForeColor, rows.EventListBackColor, rows.EventListTypeName,
+            rows.EventBlockLeft, rows.EventBlockTop, rows.EventBlockRight, rows.EventBlockBottom,
+            rows.EventBlockOrder);
 }
 
 void SortEventList(const Store& s, EventRows& rows, int column, int direction) {
@@ -360,7 +450,9 @@ void SortEventList(const Store& s, EventRows& rows, int column, int direction) {
         default:
             return;
     }
-    ExchangeSort(keys, direction, [&](int i) { SwapEventRows(rows, i); });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), direction), rows.EventList, rows.EventListDate,
+            rows.EventListForeColor, rows.EventListBackColor, rows.EventListTypeName);
 }
 
 void SortReminderList(ReminderRows& rows, int column, int direction) {
@@ -392,7 +484,11 @@ void SortReminderList(ReminderRows& rows, int column, int direction) {
         default:
             return;
     }
-    ExchangeSort(keys, direction, [&](int i) { SwapReminderRows(rows, i); });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), direction), rows.ReminderListIndex,
+            rows.ReminderListKind, rows.ReminderListForeColor, rows.ReminderListBackColor,
+            rows.ReminderListClass, rows.ReminderListType, rows.ReminderListDesc,
+            rows.ReminderListDays, rows.ReminderListDate);
 }
 
 void SwapPopupReminderRows(PopupReminderRows& rows, int i) {
@@ -421,7 +517,10 @@ void SortPopupReminders(PopupReminderRows& rows, int column, int direction) {
         default:
             return;
     }
-    ExchangeSort(keys, direction, [&](int i) { SwapPopupReminderRows(rows, i); });
+    static SortMemo memo;
+    Reorder(RowOrder(memo, std::move(keys), direction), rows.ReminderListID, rows.ReminderListDesc,
+            rows.ReminderListType, rows.ReminderListMode, rows.ReminderListTime,
+            rows.ReminderListTimeValue, rows.ReminderListForeColor, rows.ReminderListBackColor);
 }
 
 }  // namespace views

@@ -1,10 +1,14 @@
 #pragma once
-// The row sorts of the views: one stable exchange sort (passes of neighbour exchanges until
-// a pass exchanges nothing, equal keys never exchanged) keyed by the grid's sort column and
-// direction (1 ascending, 2 descending). A column or direction a sort has no key for, and a
-// list of fewer than two rows, leave the rows in their build order. Each sort moves its
-// rows in every list of its set alike, so that a position still names one row in all of
-// them. The keys are read from the stored texts of the records, not from what a view shows.
+// The row sorts of the views, keyed by the grid's sort column and direction (1 ascending,
+// 2 descending). Each gives the order of a stable exchange sort (passes of neighbour
+// exchanges until a pass exchanges nothing, equal keys never exchanged): a stable sort by
+// the same keys, so rows with equal keys keep their build order in both directions. A
+// column or direction a sort has no key for, and a list of fewer than two rows, leave the
+// rows in their build order. Each sort moves its rows in every list of its set alike, so
+// that a position still names one row in all of them. The keys are read from the stored
+// texts of the records, not from what a view shows, and made once per sort (collation
+// keys for the texts compared without regard to case); a sort of the same keys in the
+// same direction as the routine's last one takes that order again.
 #include "schedule/PopupReminderRows.h"
 #include "schedule/ViewRows.h"
 

@@ -173,6 +173,8 @@ TEST_F(Panel, AHoldWhoseReleaseNeverArrivesStops) {
     held = true;
     auto& tracker = platform::ActivationTracker::Instance();
     QWidget other;
+    w.show();
+    other.show();
     tracker.NoteActivated(&w);
     Press(w.Control("picCalMonthDown"));
     tracker.NoteActivated(&other);

@@ -57,9 +57,11 @@ QAction* ItemCaptioned(frmMain& w, const QString& caption) {
     return nullptr;
 }
 
-// Activation moving to the window from another of the program's windows.
+// Activation moving to the window, shown, from another of the program's windows.
 void Activate(QWidget* window) {
     QWidget other;
+    other.show();
+    if (!window->isVisible()) window->show();
     platform::ActivationTracker::Instance().NoteActivated(&other);
     platform::ActivationTracker::Instance().NoteActivated(window);
 }
@@ -264,6 +266,8 @@ TEST_F(Lifecycle, MinimumSizeHoldsForTheUserButNotForASmallerSavedSize) {
 
 TEST_F(Lifecycle, MinimizingRefreshesNothingRestoringResizingAndMaximizingDo) {
     auto w = Load(store);
+    // The tip of the day would open once its half second passed on a slow machine.
+    w->Timer("TimerTip")->stop();
     w->show();
     // Each change as the window system reports it, then the refreshes it caused.
     auto refreshesAfter = [&w](const std::function<void()>& change) {
@@ -338,6 +342,7 @@ TEST_F(Lifecycle, GoToRequestsOpenTheItemInItsMode) {
 
 TEST_F(Lifecycle, WheelScrollsTheGridThreeStepsPerNotchWhileTheWindowIsActive) {
     auto w = Load(store);
+    w->show();
     auto* scroll = static_cast<QScrollBar*>(w->Control("VSGridScroll"));
     // As a long list leaves the bar (the month view the load ends in disables it).
     scroll->setRange(1, 20);
@@ -360,6 +365,7 @@ TEST_F(Lifecycle, WheelScrollsTheGridThreeStepsPerNotchWhileTheWindowIsActive) {
 
     // Another of the program's windows takes the activation: the hook goes.
     QWidget editor;
+    editor.show();
     platform::ActivationTracker::Instance().NoteActivated(&editor);
     EXPECT_EQ(platform::HookedWheelWindow(), nullptr);
     Wheel(grid, 120);

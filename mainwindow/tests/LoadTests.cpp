@@ -251,7 +251,11 @@ TEST_F(Load, CheckEntriesKeepTheirModelStateWhenChosen) {
 TEST_F(Load, ActivationReachesTheWindowsHandlers) {
     frmMain w(store);
     QWidget other;
+    w.show();
+    other.show();
     auto& tracker = platform::ActivationTracker::Instance();
+    tracker.NoteActivated(&other);
+    w.CallLog.clear();  // the show's own refresh
     tracker.NoteActivated(&w);
     tracker.NoteActivated(&other);
     tracker.NoteActivated(&w);

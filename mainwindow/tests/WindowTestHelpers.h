@@ -46,9 +46,12 @@ inline void Pick(QComboBox* combo, const QString& text) {
 }
 
 // Activation moving to a window from another of the program's windows, as a dialog's show
-// or the close of a dialog over it brings.
+// or the close of a dialog over it brings. Only a shown window is activated: the window is
+// shown first, as its show would.
 inline void ActivateFromAnotherWindow(QWidget* window) {
     QWidget other;
+    other.show();
+    if (!window->isVisible()) window->show();
     platform::ActivationTracker::Instance().NoteActivated(&other);
     platform::ActivationTracker::Instance().NoteActivated(window);
 }

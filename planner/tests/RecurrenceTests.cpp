@@ -18,6 +18,7 @@
 
 using namespace plannertest;
 using editortest::AsUser;
+using editortest::ReportActivation;
 using platform::Answer;
 
 TEST(RecurrenceTexts, TheNthWeekdayAndTheCaptionsFollowTheEventDate) {
@@ -276,6 +277,27 @@ TEST_F(RecurrenceTest, ReturningFromTheDialogKeepsTheEditorsInputAndAStoredSerie
     EXPECT_EQ(s.EventRepeatNumber[k], "First");
     EXPECT_EQ(s.EventRepeatDay[k], "Monday");
     EXPECT_EQ(s.EventRepeatDaily[k], "TFTFTFF");
+}
+
+TEST_F(RecurrenceTest, ActivationsArrivingAfterTheDialogsHidThemselvesLeaveWhatTheUserSaw) {
+    // Each click on OK asks for its window's activation, which the window system reports
+    // after the window hid itself.
+    ThenRecurrence([&] {
+        r().RadioRepeatDaily->click();
+        r().ButtonOK->click();
+        ReportActivation(&r());
+    });
+    NewEventOn(QDate(2026, 3, 10), [&] {
+        e().TextBoxEvent->setText("Gym");
+        e().ButtonOpenRecur->click();
+        ReportActivation(&r());  // later still
+        ReportActivation(&e());  // the click on OK, while the editor is shown
+        e().ButtonOK->click();
+        ReportActivation(&e());
+    });
+    const Store file = Reloaded(LoadEvents);
+    EXPECT_EQ(file.EventDesc.values(), QStringList({"Gym"}));
+    EXPECT_EQ(file.EventRecurrence.values(), QStringList({"Day"}));
 }
 
 TEST_F(RecurrenceTest, ChangeIsRefusedForAChildAndWarnsAboutExceptions) {

@@ -14,6 +14,7 @@
 
 using namespace plannertest;
 using editortest::AsUser;
+using editortest::ReportActivation;
 using platform::Answer;
 
 namespace {
@@ -136,6 +137,27 @@ TEST_F(TaskTest, CancelledTasksConsumeNoIdAndTouchNothing) {
     EXPECT_EQ(messages.last().text, "Cancel this Task?");
     EXPECT_EQ(messages.last().buttons, platform::Buttons::YesNo);
     EXPECT_EQ(messages.last().title, "Tarrowquill");
+}
+
+TEST_F(TaskTest, AnActivationArrivingAfterTheEditorHidItselfLeavesWhatTheUserSaw) {
+    // The click on OK or Cancel asks for the editor's activation, which arrives after the
+    // editor hid itself.
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Milk");
+        messages.Answer(Answer::No);
+        t().ButtonCancel->click();
+        t().ButtonOK->click();
+        ReportActivation(&t());
+    }));
+    modal.Then(AsUser([&] {
+        t().TextBoxDescription->setText("Bread");
+        messages.Answer(Answer::Yes);
+        t().ButtonCancel->click();
+        ReportActivation(&t());
+    }));
+    NewTask(t(), owner, owner);
+    NewTask(t(), owner, owner);
+    EXPECT_EQ(Reloaded(LoadTasks).TaskDesc.values(), QStringList({"Milk"}));
 }
 
 TEST_F(TaskTest, EditingKeepsIdAndPositionAndAnUndatedTaskTakesTheDayOfSaving) {

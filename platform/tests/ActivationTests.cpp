@@ -42,6 +42,8 @@ TEST(Activation, FiresOnlyWhenActivationMovesBetweenTheProgramsWindows) {
     editor.setObjectName("editor");
     QMessageBox box;
     box.setObjectName("box");
+    for (QWidget* w : {&main, &editor, static_cast<QWidget*>(&box)})
+        w->show();
     ActivationLog log;
 
     SendActivate(&main);    // first activation
@@ -59,20 +61,25 @@ TEST(Activation, FiresOnlyWhenActivationMovesBetweenTheProgramsWindows) {
     EXPECT_EQ(log.events.size(), 5);
 }
 
-TEST(Activation, HidingTheActiveWindowDeactivatesIt) {
+TEST(Activation, HidingTheActiveWindowDeactivatesItAndAHiddenWindowIsNeverActivated) {
     QWidget main, other;
     main.setObjectName("main");
     other.setObjectName("other");
     main.show();
+    other.show();
     ActivationLog log;
     SendActivate(&main);
-    main.hide();  // closed to the notification area
+    main.hide();  // its OK, Cancel or close box ended the use
+    // The activation that the click asked for arrives after the hide: nothing moves.
     SendActivate(&main);
+    EXPECT_EQ(ActivationTracker::Instance().current(), nullptr);
     SendActivate(&other);
     // Hiding a window that is not the active one changes nothing.
     main.show();
     main.hide();
-    EXPECT_EQ(log.events, QStringList({"+main", "-main", "+main", "-main", "+other"}));
-    SendActivate(&main);  // leave the tracker on a window of this test's lifetime
-    main.hide();
+    // Shown again for its next use, it is activated as before.
+    main.show();
+    SendActivate(&main);
+    EXPECT_EQ(log.events, QStringList({"+main", "-main", "+other", "-other", "+main"}));
+    main.hide();  // leave the tracker on no window of this test's lifetime
 }

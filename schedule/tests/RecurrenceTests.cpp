@@ -207,3 +207,56 @@ TEST(Recurrence, OrdinalWordsOverDaysAndWeekdays) {
         }
     }
 }
+
+// The next day of a series from any day on is the first day a day-by-day walk over the
+// occurrence rule finds, for every kind of series.
+TEST(Recurrence, NextOccurrenceIsTheFirstDayOfTheWalk) {
+    const EventSpec series[] = {
+        {.date = "2026/03/10"},
+        {.date = "2026/03/10", .exceptions = "2026/03/10"},
+        {.date = "2026/03/10",
+         .recurrence = "Day",
+         .daily = "TFFFTFF",
+         .exceptions = "2026/03/13 2026/03/16 2026/03/20 2026/03/23"},
+        {.date = "2026/03/10", .recurrence = "Day"},  // no weekday: the start only
+        {.date = "2026/03/10", .recurrence = "Day", .daily = "TT"},
+        {.date = "2026/03/10",
+         .recurrence = "Day",
+         .daily = "TTTTTTT",
+         .end = "True",
+         .endDate = "2026/04/02"},
+        {.date = "2026/01/31", .recurrence = "Month", .exceptions = "2026/02/28 2026/03/31"},
+        {.date = "2026/01/31", .recurrence = "Weekly"},  // an unknown text repeats monthly
+        {.date = "2026/03/10",
+         .recurrence = "Month",
+         .sameDate = "False",
+         .number = "Last",
+         .day = "Monday"},
+        {.date = "2026/03/10", .recurrence = "Month", .sameDate = "False", .number = "Fourth"},
+        {.date = "2026/03/10", .recurrence = "Month", .sameDate = "False", .number = "Fifth"},
+        {.date = "2024/02/29", .recurrence = "Year", .exceptions = "2027/02/28"},
+        {.date = "2026/03/10",
+         .recurrence = "Year",
+         .sameDate = "False",
+         .number = "Second",
+         .day = "Tuesday",
+         .end = "True",
+         .endDate = "2029/03/01"},
+    };
+    for (const EventSpec& e : series) {
+        Store s;
+        const int k = AddEvent(s, e);
+        const EventSeries read = ReadEventSeries(s, k);
+        for (QDate from(2026, 1, 1); from <= QDate(2027, 6, 1); from = from.addDays(5)) {
+            const QDate to = from.addDays(900);
+            QDate walked;
+            for (QDate d = from; d <= to && !walked.isValid(); d = d.addDays(1))
+                if (SeriesOccursOn(read, d)) walked = d;
+            EXPECT_EQ(NextOccurrence(read, from, to), walked)
+                << e.date.toStdString() << " " << e.recurrence.toStdString() << " from "
+                << from.toString(Qt::ISODate).toStdString();
+        }
+        // A span that ends before the next day finds none.
+        EXPECT_FALSE(NextOccurrence(read, QDate(2030, 1, 1), QDate(2029, 1, 1)).isValid());
+    }
+}

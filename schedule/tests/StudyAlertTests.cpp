@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/testsupport/TestSupport.h"
@@ -185,11 +188,15 @@ TEST(StudyAlert, PlanRunsFromTodayToTheLastOpenDueDate) {
                         {{0, "6:00 PM", "20 Minutes"}, {1, "6:00 PM", "1.5 Hours"}});
     FakeMainView view;
     const StudyPlan plan = UpdateAlertButtons(s, view);
-    EXPECT_EQ(plan.StudyDays, QList<QDate>({kToday, kToday.addDays(1), kToday.addDays(2)}));
-    EXPECT_EQ(plan.StudyRequired, QList<int>({10, 0, 105}));
-    EXPECT_EQ(plan.StudyScheduled, QList<int>({20, 90, 0}));
+    EXPECT_EQ(plan.today, kToday);
+    EXPECT_EQ(plan.days, 3);
+    EXPECT_EQ(plan.StudyRequired, (std::map<qint64, qint64>{{0, 10}, {2, 105}}));
+    // Day 2's own study time is never used for its work, so it is not read.
+    EXPECT_EQ(plan.StudyScheduled, (std::map<qint64, int>{{0, 20}, {1, 90}}));
+    EXPECT_EQ(view.alertDue, "Thursday, Mar 12");
+    EXPECT_EQ(view.alertAmount, "5 minutes");
     // Nothing open from today on: the plan stays empty.
-    EXPECT_TRUE(UpdateAlertButtons(MakeStore({{-1, "01 : 00"}}, {}), view).StudyDays.isEmpty());
+    EXPECT_EQ(UpdateAlertButtons(MakeStore({{-1, "01 : 00"}}, {}), view).days, 0);
 }
 
 TEST(StudyAlert, DurationsAndRoundingAtEachAddition) {
@@ -206,8 +213,10 @@ TEST(StudyAlert, DurationsAndRoundingAtEachAddition) {
     const Store s = MakeStore({{1, "00 : 01"}}, {{0, "6:00 PM", "2.5 Minutes"},
                                                  {0, "7:00 PM", "2.5 Minutes"},
                                                  {1, "7:00 PM", "19.8 Minutes"}});
-    FakeMainView view;
-    EXPECT_EQ(UpdateAlertButtons(s, view).StudyScheduled, QList<int>({4, 20}));
+    const ScheduledStudy study = ComputeScheduledStudy(s, QDateTime(kToday, QTime(9, 30)));
+    EXPECT_EQ(study.minutesOn(0), 4);
+    EXPECT_EQ(study.minutesOn(1), 20);
+    EXPECT_EQ(study.minutesOn(2), 0);
 }
 
 TEST(StudyAlert, AmountInWords) {
@@ -225,25 +234,60 @@ TEST(StudyAlert, AmountInWords) {
         EXPECT_EQ(StudyAmountText(a.minutes), a.text) << a.minutes;
 }
 
-// Plan entries, offsets and the plan's length are whole ints: a due date further away
-// than 32767 days, or more than 32767 minutes due on one day, are planned like any other.
-TEST(StudyAlert, LongPlansAndLargeDaysDoNotOverflow) {
+// Plan entries, offsets and the plan's length are wide enough for any date: a due date
+// further away than 32767 days, or more than 32767 minutes due on one day, are planned
+// like any other. The days between are not walked one by one: the search reads the days
+// with study time only until the work is covered.
+TEST(StudyAlert, FarDueDatesAndLargeAmounts) {
     std::vector<Work> heavy(10, Work{0, "99 : 59"});
     FakeMainView view;
     UpdateAlertButtons(MakeStore(heavy, {}), view);
     EXPECT_EQ(view.alertAmount, "999 hours and 50 minutes");
 
-    // A due date in the year 9999 with a study series every day: millions of plan days,
-    // each event read once; the last day's study time is never used.
-    Store far = MakeStore({{0, "00 : 00"}}, {{1, "8:00 PM", "1 Hour", "Day", "TTTTTTT"}});
-    AddAssignment(far, {.date = "9999/12/31", .timeLeft = "02 : 00"});
-    const StudyPlan plan = UpdateAlertButtons(far, view);
-    const int days = int(kToday.daysTo(QDate(9999, 12, 31))) + 1;
-    ASSERT_EQ(plan.StudyDays.size(), days);
+    // A due date in the year 9999 with ten study series every day: covered in a few days.
+    std::vector<Study> daily(10, Study{1, "8:00 PM", "30 Minutes", "Day", "TTTTTTT"});
+    Store covered = MakeStore({{0, "00 : 00"}}, daily);
+    AddAssignment(covered, {.date = "9999/12/31", .timeLeft = "02 : 00"});
+    StudyPlan plan = UpdateAlertButtons(covered, view);
+    const qint64 days = kToday.daysTo(QDate(9999, 12, 31)) + 1;
     EXPECT_GT(days, 32767);
-    EXPECT_EQ(plan.StudyDays.back(), QDate(9999, 12, 31));
-    EXPECT_EQ(plan.StudyRequired.back(), 120);
-    EXPECT_EQ(plan.StudyScheduled.back(), 60);
-    EXPECT_EQ(plan.StudyScheduled.front(), 0);
+    EXPECT_EQ(plan.days, days);
+    EXPECT_EQ(plan.StudyRequired, (std::map<qint64, qint64>{{0, 0}, {days - 1, 120}}));
+    EXPECT_EQ(plan.StudyScheduled, (std::map<qint64, int>{{0, 0}, {1, 300}}));
     EXPECT_FALSE(view.alertVisible[0]);
+
+    // Study time that ends long before: the shortfall is on that far day.
+    // Mondays from Monday 16 March to Monday 30 March.
+    Study weekly{6, "8:00 PM", "30 Minutes", "Day", "TFFFFFF"};
+    Store ended = MakeStore({{0, "00 : 00"}}, {weekly});
+    ended.EventEnd.replace(1, "True");
+    ended.EventEndDate.replace(1, DateText(kToday, 20));
+    AddAssignment(ended, {.date = "9999/12/31", .timeLeft = "03 : 00"});
+    plan = UpdateAlertButtons(ended, view);
+    EXPECT_TRUE(view.alertVisible[0]);
+    EXPECT_EQ(view.alertDue, QLocale().toString(QDate(9999, 12, 31), "dddd, MMM d"));
+    EXPECT_EQ(view.alertAmount, "1 hour and 30 minutes");
+    EXPECT_EQ(view.alertWhen, "before then");
+    EXPECT_EQ(plan.StudyScheduled.size(), 4u);  // today and the three Mondays
+}
+
+// One update reads the clock once: a midnight that passes between two readings must not
+// count tomorrow's study time as today's.
+TEST(StudyAlert, OneUpdateReadsThePresentMomentOnce) {
+    // An hour of work due today (and some due tomorrow), an hour of study tomorrow.
+    const Store s = MakeStore({{0, "01 : 00"}, {1, "00 : 00"}}, {{1, "9:00 AM", "1 Hour"}});
+    // Each reading of the clock is one second later: the update starts a second before
+    // midnight.
+    auto moment = std::make_shared<QDateTime>(QDateTime(kToday, QTime(23, 59, 59)));
+    const platform::ClockSource previous = platform::SetClock([moment] {
+        const QDateTime now = *moment;
+        *moment = moment->addSecs(1);
+        return now;
+    });
+    FakeMainView view;
+    UpdateAlertButtons(s, view);
+    platform::SetClock(previous);
+    EXPECT_TRUE(view.alertVisible[0]);
+    EXPECT_EQ(view.alertDue, "today");
+    EXPECT_EQ(view.alertAmount, "1 hour");
 }

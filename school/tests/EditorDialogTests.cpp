@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWhatsThis>
+#include <functional>
+#include <string>
 
 #include "platform/Activation.h"
 #include "platform/Gui.h"
@@ -337,12 +339,62 @@ TEST_F(EditorTest, ActivationSetsUpAndHidesThePicker) {
         // The return from a dialog the editor opened activates it again.
         const int before = editor.Activations;
         QWidget other;
+        other.show();
         platform::ActivationTracker::Instance().NoteActivated(&other);
         platform::ActivationTracker::Instance().NoteActivated(&editor);
         EXPECT_EQ(editor.Activations, before + 1);
         editor.ButtonCancel_Click();
     }));
     Command(1);
+}
+
+TEST_F(EditorTest, AnActivationArrivingAfterTheEditorHidItselfFillsNothing) {
+    // Each way of ending the use, on the second record; the activation that the click
+    // asked for arrives after the editor hid itself.
+    const struct {
+        const char* end;
+        std::function<void()> close;
+        EditorOutcome outcome;
+        QStringList descriptions;
+    } cases[] = {
+        {"OK",
+         [&] { editor.ButtonOK->click(); },
+         EditorOutcome::Replace,
+         {"Lab report", "Changed", "Quiz"}},
+        {"Cancel",
+         [&] {
+             messages.Answer(Answer::Yes);
+             editor.ButtonCancel->click();
+         },
+         EditorOutcome::Nothing,
+         {"Lab report", "Changed", "Quiz"}},
+        {"close box",
+         [&] {
+             messages.Answer(Answer::Yes);
+             editor.close();
+         },
+         EditorOutcome::Nothing,
+         {"Lab report", "Changed", "Quiz"}},
+        {"Delete",
+         [&] {
+             messages.Answer(Answer::Yes);
+             editor.ButtonDelete->click();
+         },
+         EditorOutcome::Remove,
+         {"Lab report", "Quiz"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        modal.Then(AsUser([&] {
+            editor.TextBoxDesc->setText(c.end == std::string("OK") ? "Changed" : "Other");
+            const int activations = editor.Activations;
+            c.close();
+            ReportActivation(&editor);
+            EXPECT_EQ(editor.Activations, activations);
+        }));
+        EXPECT_EQ(Command(2), c.outcome);
+        EXPECT_EQ(Descriptions(), c.descriptions);
+    }
 }
 
 TEST_F(EditorTest, HelpPictureEntersWhatsThisMode) {

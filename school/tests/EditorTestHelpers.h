@@ -3,6 +3,8 @@
 // that plays the user's part in an editor's show.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -42,6 +44,14 @@ inline testsupport::ModalScript::Step AsUser(std::function<void()> actions) {
         dialog.hide();
         return 0;
     };
+}
+
+// The activation that a click on a window asked for, as the window system reports it when
+// no window manager answers at once: after the click's command has run, so possibly after
+// OK, Cancel or the close box hid the window.
+inline void ReportActivation(QWidget* window) {
+    QEvent e(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &e);
 }
 
 }  // namespace editortest

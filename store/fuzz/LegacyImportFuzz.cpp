@@ -7,8 +7,9 @@
 // - every data file the import wrote reads back without an error;
 // - nothing is lost without a word: the tasks and events written are the live records
 //   of their older files in order (description and notes as the older file holds them,
-//   trailing blanks removed, a lone CR read back as CR LF), and every live record not
-//   written is counted in the import's message; the terms likewise, deleted ones included.
+//   trailing blanks removed, at most mended as a data file needs), and every live record
+//   not written is counted in the import's message; the terms likewise, deleted ones
+//   included.
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -56,17 +57,27 @@ bool ReportedUnreadable(const QString& message, const char* name) {
     return message.contains(QLatin1String(name) + QStringLiteral(": the file could not be read"));
 }
 
-// The field of record n of an older file as the import reads it, with its line breaks as a
-// data file gives them back: a line ends at a CR, and the reader joins lines with CR LF.
+// The field of record n of an older file as the import reads it.
 QString Field(const QByteArray& bytes, int length, int n, LegacyField f) {
     const char* start = bytes.constData() + qsizetype(n - 1) * length + f.offset;
     qsizetype width = f.width;
     while (width > 0 && start[width - 1] == ' ')
         --width;
-    QString text = platform::FromCp1252(start, width);
+    return platform::FromCp1252(start, width);
+}
+
+// Is `written` the older text as a data file keeps it? Unchanged, or mended: a lone CR made
+// CR LF, and a blank after a line, not the last, that ends in the field's own end tag.
+bool KeptAsItWas(const QString& older, const QString& written, const char* tag) {
+    if (written == older) return true;
+    QString text = older;
     for (qsizetype i = text.indexOf(u'\r'); i >= 0; i = text.indexOf(u'\r', i + 1))
         if (i + 1 >= text.size() || text.at(i + 1) != u'\n') text.insert(i + 1, u'\n');
-    return text;
+    const QString endTag = QStringLiteral("</") + QLatin1String(tag) + QLatin1Char('>');
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].endsWith(endTag)) lines[i] += QLatin1Char(' ');
+    return written == text || written == lines.join(QStringLiteral("\r\n"));
 }
 
 // The written records (description and notes) are the older live records in order, one
@@ -81,8 +92,8 @@ void CheckLiveRecords(const QByteArray& older, const OlderFile& file, LegacyFiel
         const QString d = Field(older, file.length, n, desc);
         if (d == kDeleted) continue;
         ++live;
-        if (w < writtenDesc.size() && writtenDesc.at(w) == d &&
-            writtenNotes.at(w) == Field(older, file.length, n, notes))
+        if (w < writtenDesc.size() && KeptAsItWas(d, writtenDesc.at(w), "desc") &&
+            KeptAsItWas(Field(older, file.length, n, notes), writtenNotes.at(w), "notes"))
             ++w;
     }
     if (w != writtenDesc.size())

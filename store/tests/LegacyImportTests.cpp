@@ -370,6 +370,27 @@ TEST(LegacyFiles, RecordsAndFields) {
     EXPECT_FALSE(f.open(drive.root() + "/missing.txt", kTermsLength));
 }
 
+// Older texts that a data file would give back changed are mended as little as possible,
+// so every file the import writes reads back: a line ending in the field's own end tag
+// gets a blank after it (otherwise the value would end there and the task file would not
+// read), a CR without an LF becomes CR LF.
+TEST(LegacyImport, TextsADataFileCouldNotKeepAreMendedSoTheFileReadsBack) {
+    testsupport::TempDrive drive;
+    Store s = storetest::StoreOn(drive);
+    WriteBytes(s.DataPath + "/Preferences.ini", "");
+    WriteBytes(s.DataPath + "/Tasks.txt",
+               Task("1", "Buy\rpaper", "False", "", "None", "Low", "False",
+                    "first</notes>\r\n  <id>5</id>\r\nlast</notes>") +
+                   Task("2", "Call home", "False", "", "None", "Low", "False", "as it is"));
+    ConvertLegacyData(s);  // nothing is lost, so nothing is reported
+    Store r = storetest::StoreOn(drive);
+    LoadTasks(r);  // reads without a message
+    EXPECT_EQ(r.TaskID.values(), QStringList({"1", "2"}));
+    EXPECT_EQ(r.TaskDesc.values(), QStringList({"Buy\r\npaper", "Call home"}));
+    EXPECT_EQ(r.TaskNotes.values(),
+              QStringList({"first</notes> \r\n  <id>5</id>\r\nlast</notes>", "as it is"}));
+}
+
 TEST(LegacyImport, FirstStartOnADriveWithOnlyOlderFiles) {
     testsupport::TempDrive drive;
     WriteOlderFolder(drive.dataPath());

@@ -70,6 +70,37 @@ TEST(ListPainting, TheCutRuleDropsTheTrailingBlankFirst) {
     EXPECT_EQ(views::DayTitle(QDate(2024, 3, 4)), "Monday, Mar 4");
 }
 
+// The cut measures only a few beginnings of the text, yet leaves what dropping the last
+// character while the text is too wide leaves, for narrow, wide, kerned and accented
+// letters and any column width.
+TEST(ListPainting, TheCutMatchesDroppingOneCharacterAtATime) {
+    QImage image(10, 10, QImage::Format_ARGB32);
+    grid::Canvas canvas(image);
+    canvas.SetFont(grid::GridFont("Arial", 9));
+    const auto dropOneAtATime = [&canvas](QString text, double width) {
+        while (!text.isEmpty() && canvas.TextWidth(text) > width - 105)
+            text.chop(1);
+        return text;
+    };
+    const QString texts[] = {
+        "",
+        " ",
+        "Biology ",
+        "AVAVAV WAWA To Ty Yo P. LT ",
+        "office affluent ffi fl ",
+        QString::fromUtf8("Ünïcödé façade — “quoted” ½ ® § "),
+        QString(300, 'i'),
+        QString(300, 'W'),
+        QString("Read the chapter and answer every question. ").repeated(6),
+        QString("a\tb c  d   e    ").repeated(10),
+    };
+    const double widths[] = {0, 104, 105, 106, 150, 300, 1000, 1234.5, 3000, 4500, 20000};
+    for (const QString& text : texts)
+        for (double width : widths)
+            EXPECT_EQ(views::CutText(canvas, text, width), dropOneAtATime(text, width))
+                << text.left(20).toStdString() << " / " << width;
+}
+
 TEST(HomeworkList, HeadingsRowsColoursMarkersAndChecks) {
     HomeworkHost host;
     host.Add("1", "True", "True");  // done, with a reminder

@@ -3,7 +3,11 @@
 // list of a set.
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
 #include <array>
+#include <functional>
+#include <random>
 
 #include "platform/testsupport/TestSupport.h"
 #include "schedule/tests/StoreFixtures.h"
@@ -313,4 +317,363 @@ TEST(SortReminderList, DaysAndClassesWithRowsWithoutAClassLast) {
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(rows.ReminderListDays[r], days[rows.ReminderListIndex[r] - 1]);
     }
+}
+
+// ---- Against the exchange sort itself ----
+// Each sort must give exactly the order of the exchange sort: passes over the whole list,
+// neighbours exchanged when their keys, read afresh for every comparison, are strictly out
+// of order for the direction, until a pass exchanges nothing. The keys below are written
+// from the column tables, independently of the sorts' own key code, over random lists
+// with many ties (texts differing only in case, repeated values) and rows without a value.
+
+namespace {
+
+enum class How { NoCase, Code, Number };
+
+struct RefKey {
+    How how = How::Number;
+    QString text;
+    double number = 0;
+};
+
+RefKey NoCase(const QString& t) {
+    return {How::NoCase, t, 0};
+}
+RefKey Code(const QString& t) {
+    return {How::Code, t, 0};
+}
+RefKey Number(double n) {
+    return {How::Number, QString(), n};
+}
+RefKey Day(const QDate& d) {
+    return Number(double(d.toJulianDay()));
+}
+
+int Compare(const QCollator& collator, const RefKey& a, const RefKey& b) {
+    switch (a.how) {
+        case How::NoCase:
+            return collator.compare(a.text, b.text);
+        case How::Code:
+            return QString::compare(a.text, b.text, Qt::CaseSensitive);
+        case How::Number:
+            break;
+    }
+    return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+}
+
+// The exchange sort over the positions 0..n-1 of the built rows; key(p) is the key of the
+// row built at position p (read once per row: it depends on nothing the sort changes).
+// Returns the built positions in their sorted order.
+QList<int> ExchangeSorted(int n, int direction, const std::function<RefKey(int)>& keyOf) {
+    std::vector<RefKey> keys;
+    for (int p = 0; p < n; ++p)
+        keys.push_back(keyOf(p));
+    const auto key = [&keys](int p) { return keys[std::size_t(p)]; };
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QList<int> rows;
+    for (int p = 0; p < n; ++p)
+        rows << p;
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (int i = 0; i + 1 < n; ++i) {
+            const int order = Compare(collator, key(rows[i]), key(rows[i + 1]));
+            if (direction == 1 ? order > 0 : order < 0) {
+                rows.swapItemsAt(i, i + 1);
+                exchanged = true;
+            }
+        }
+    }
+    return rows;
+}
+
+// The values of a built list at the sorted positions.
+template <class T>
+QList<T> Pick(const QList<T>& built, const QList<int>& positions) {
+    QList<T> out;
+    for (int p : positions)
+        out << built[p];
+    return out;
+}
+
+struct Dice {
+    std::mt19937 engine;
+    explicit Dice(unsigned seed) : engine(seed) {}
+    int below(int n) { return int(engine() % unsigned(n)); }
+    QString of(const QStringList& pool) { return pool[below(int(pool.size()))]; }
+};
+
+const QStringList kTexts = {"",       "apple",  "Apple",    "APPLE",    "banana",
+                            "Banana", "b",      "New Task", "new task", "New Assignment",
+                            "zebra",  "zzzzzz", "aaaaa",    "Zz",       "a",
+                            "None",   "éclair", "Eclair",   " x"};
+const QStringList kDates = {"2026/03/10", "2026/03/11", "2025/12/31", "3100/12/31",
+                            "1600/01/01", "2026/3/10",  "no date"};
+
+// A stored date as the store reads it.
+QDate StoredDay(const QString& text) {
+    return ParseStoredDate(text);
+}
+
+constexpr int kRows = 80;
+constexpr unsigned kSeeds[] = {1, 2, 3};
+
+}  // namespace
+
+TEST(SortsAgainstTheExchangeSort, TaskRows) {
+    for (unsigned seed : kSeeds) {
+        Dice dice(seed);
+        Store s;
+        TaskRows built;
+        for (int k = 1; k <= kRows; ++k) {
+            TaskSpec t;
+            t.desc = dice.of(kTexts);
+            t.reminder = dice.of({"True", "False", "true"});
+            t.done = dice.of({"True", "False", "true"});
+            t.dated = dice.of({"True", "False", "True", "true"});
+            t.date = dice.of(kDates);
+            const int r = AddTask(s, t);
+            s.TaskPriority.replace(r, dice.of({"High", "Low", "Medium", "None", "none", "z", "a"}));
+        }
+        // Built in a random order of the records.
+        QList<int> records;
+        for (int k = 1; k <= kRows; ++k)
+            records.insert(dice.below(int(records.size()) + 1), k);
+        for (int k : records) {
+            built.TaskList << k;
+            built.TaskListTypeName << dice.of({"", "None", "Home", "home", "Work", "zzzzzz"});
+            built.TaskListForeColor << k;
+            built.TaskListBackColor << 1000 + k;
+        }
+        for (int column = 1; column <= 6; ++column)
+            for (int direction = 1; direction <= 2; ++direction) {
+                const bool up = direction == 1;
+                const auto key = [&](int p) -> RefKey {
+                    const int k = built.TaskList[p];
+                    switch (column) {
+                        case 1:
+                            return NoCase(s.TaskReminder[k]);
+                        case 2:
+                            return NoCase(s.TaskDesc[k].isEmpty() ? "New Task" : s.TaskDesc[k]);
+                        case 3: {
+                            const QString name = built.TaskListTypeName[p];
+                            if (name.isEmpty() || name == "None")
+                                return NoCase(up ? "zzzzzz" : "aaaaa");
+                            return NoCase(name);
+                        }
+                        case 4:
+                            if (s.TaskPriority[k] == "None") return NoCase(up ? "z" : "a");
+                            return NoCase(s.TaskPriority[k]);
+                        case 5: {
+                            // A date that does not read counts as no date.
+                            const QDate d = StoredDay(s.TaskDate[k]);
+                            if (s.TaskDateExists[k] == "True" && d.isValid()) return Day(d);
+                            return Day(up ? QDate(3100, 12, 31) : QDate(1600, 1, 1));
+                        }
+                        default:
+                            return Code(s.TaskDone[k]);
+                    }
+                };
+                const QList<int> expected = ExchangeSorted(kRows, direction, key);
+                TaskRows rows = built;
+                views::SortTaskList(s, rows, column, direction);
+                SCOPED_TRACE(testing::Message() << "seed " << seed << " column " << column
+                                                << " direction " << direction);
+                EXPECT_EQ(rows.TaskList, Pick(built.TaskList, expected));
+                EXPECT_EQ(rows.TaskListTypeName, Pick(built.TaskListTypeName, expected));
+                EXPECT_EQ(rows.TaskListBackColor, Pick(built.TaskListBackColor, expected));
+            }
+    }
+}
+
+TEST(SortsAgainstTheExchangeSort, HomeworkRows) {
+    for (unsigned seed : kSeeds) {
+        Dice dice(seed);
+        Store s;
+        HomeworkRows built;
+        for (int k = 1; k <= kRows; ++k) {
+            AssignmentSpec a;
+            a.desc = dice.of(kTexts);
+            a.reminder = dice.of({"True", "False", "false"});
+            a.done = dice.of({"True", "False", "true"});
+            a.type = dice.of(kTexts);
+            a.date = dice.of({"2026/03/10", "2026/03/11", "2026/01/02", "2027/01/01"});
+            a.timeLeft = dice.of({"00 : 30", "01 : 00", "00 : 60", "10 : 05", "00 : 00"});
+            const int r = AddAssignment(s, a);
+            s.AssignmentPriority.replace(r, dice.of({"True", "False", "true"}));
+            s.AssignmentGrade.replace(r, dice.of({"", "0%", "85%", " 85 % ", "100%", "7.5%"}));
+            built.HomeworkList << r;
+            built.HomeworkListClass << dice.of(kTexts);
+            built.HomeworkListForeColor << r;
+            built.HomeworkListBackColor << 1000 + r;
+            built.HomeworkListTime << a.timeLeft;
+        }
+        for (int column = 1; column <= 9; ++column)
+            for (int direction = 1; direction <= 2; ++direction) {
+                const auto key = [&](int p) -> RefKey {
+                    const int k = built.HomeworkList[p];
+                    switch (column) {
+                        case 1:
+                            return NoCase(s.AssignmentReminder[k]);
+                        case 2:
+                            return Code(s.AssignmentPriority[k]);
+                        case 3:
+                            return NoCase(built.HomeworkListClass[p]);
+                        case 4:
+                            return NoCase(s.AssignmentType[k]);
+                        case 5:
+                            return NoCase(s.AssignmentDesc[k].isEmpty() ? "New Assignment"
+                                                                        : s.AssignmentDesc[k]);
+                        case 6: {
+                            const QString t = s.AssignmentTimeLeft[k];
+                            return Number(t.left(2).toInt() * 60 + t.right(2).toInt());
+                        }
+                        case 7:
+                            return Day(StoredDay(s.AssignmentDate[k]));
+                        case 8:
+                            return Code(s.AssignmentDone[k]);
+                        default: {
+                            QString grade = s.AssignmentGrade[k].trimmed().remove('%');
+                            return Number(grade.isEmpty() ? -1 : grade.toDouble());
+                        }
+                    }
+                };
+                const QList<int> expected = ExchangeSorted(kRows, direction, key);
+                HomeworkRows rows = built;
+                views::SortHomeworkList(s, rows, column, direction);
+                SCOPED_TRACE(testing::Message() << "seed " << seed << " column " << column
+                                                << " direction " << direction);
+                EXPECT_EQ(rows.HomeworkList, Pick(built.HomeworkList, expected));
+                EXPECT_EQ(rows.HomeworkListClass, Pick(built.HomeworkListClass, expected));
+                EXPECT_EQ(rows.HomeworkListTime, Pick(built.HomeworkListTime, expected));
+            }
+    }
+}
+
+TEST(SortsAgainstTheExchangeSort, EventAndReminderRows) {
+    for (unsigned seed : kSeeds) {
+        Dice dice(seed);
+        Store s;
+        EventRows events;
+        ReminderRows reminders;
+        for (int k = 1; k <= kRows; ++k) {
+            EventSpec e;
+            e.date = "2026/03/10";
+            e.desc = dice.of(kTexts);
+            e.time = dice.of({"9:00 AM", "09:00 AM", "8:30 PM", "None", "12:00 AM", "11:59 PM"});
+            e.recurrence = dice.of({"None", "Day", "Month", "Year", "none"});
+            AddEvent(s, e);
+            events.EventList << k;
+            events.EventListDate << QDate(2026, 3, 10).addDays(dice.below(5));
+            events.EventListForeColor << k;
+            events.EventListBackColor << k;
+            events.EventListTypeName << dice.of({"", "None", "Work", "work", "Birthday", "zzzzz"});
+
+            ReminderRow row;
+            row.index = k;
+            row.kind = dice.of({"Task", "Homework", "Event", "task"});
+            row.className = dice.of(kTexts);
+            row.type = dice.of(kTexts);
+            row.desc = dice.of(kTexts);
+            row.date = QDate(2026, 3, 10).addDays(dice.below(7) - 3);
+            AppendReminderRow(reminders, row, QDate(2026, 3, 10));
+        }
+        for (int direction = 1; direction <= 2; ++direction) {
+            const bool up = direction == 1;
+            for (int column = 1; column <= 5; ++column) {
+                const auto key = [&](int p) -> RefKey {
+                    const int k = events.EventList[p];
+                    switch (column) {
+                        case 1:
+                            return NoCase(s.EventDesc[k]);
+                        case 2: {
+                            const QString name = events.EventListTypeName[p];
+                            if (name.isEmpty() || name == "None")
+                                return NoCase(up ? "zzzzz" : "aaaaa");
+                            return NoCase(name);
+                        }
+                        case 3:
+                            return Day(events.EventListDate[p]);
+                        case 4: {
+                            const QTime t = QTime::fromString(s.EventTime[k], "h:mm AP");
+                            if (!t.isValid()) return Number(up ? 23 * 60 + 59 : 0);
+                            return Number(t.hour() * 60 + t.minute());
+                        }
+                        default:
+                            if (s.EventRecurrence[k] == "None") return NoCase(up ? "z" : "a");
+                            return NoCase(s.EventRecurrence[k]);
+                    }
+                };
+                const QList<int> expected = ExchangeSorted(kRows, direction, key);
+                EventRows rows = events;
+                views::SortEventList(s, rows, column, direction);
+                SCOPED_TRACE(testing::Message() << "event seed " << seed << " column " << column
+                                                << " direction " << direction);
+                EXPECT_EQ(rows.EventList, Pick(events.EventList, expected));
+                EXPECT_EQ(rows.EventListTypeName, Pick(events.EventListTypeName, expected));
+            }
+            for (int column = 1; column <= 6; ++column) {
+                const auto key = [&](int p) -> RefKey {
+                    switch (column) {
+                        case 1:
+                            return NoCase(reminders.ReminderListKind[p]);
+                        case 2: {
+                            const QString name = reminders.ReminderListClass[p];
+                            if (name.isEmpty()) return NoCase(QString(10, up ? 'z' : ' '));
+                            return NoCase(name);
+                        }
+                        case 3:
+                            return NoCase(reminders.ReminderListType[p]);
+                        case 4:
+                            return NoCase(reminders.ReminderListDesc[p]);
+                        case 5:
+                            return Number(reminders.ReminderListDays[p]);
+                        default:
+                            return Day(reminders.ReminderListDate[p]);
+                    }
+                };
+                const QList<int> expected = ExchangeSorted(kRows, direction, key);
+                ReminderRows rows = reminders;
+                views::SortReminderList(rows, column, direction);
+                SCOPED_TRACE(testing::Message() << "reminder seed " << seed << " column " << column
+                                                << " direction " << direction);
+                EXPECT_EQ(rows.ReminderListIndex, Pick(reminders.ReminderListIndex, expected));
+                EXPECT_EQ(rows.ReminderListDesc, Pick(reminders.ReminderListDesc, expected));
+            }
+        }
+    }
+}
+
+// A second sort of unchanged rows takes the first one's order; a change of one key, of the
+// direction or of the locale's text order sorts again.
+TEST(SortsAgainstTheExchangeSort, AnUnchangedListKeepsItsOrderAndAChangeSortsAgain) {
+    Store s;
+    for (const char* name : {"pear", "Apple", "fig", "apple"}) {
+        TaskSpec t;
+        t.desc = name;
+        AddTask(s, t);
+    }
+    const auto sorted = [&](int direction) {
+        TaskRows rows;
+        rows.TaskList = {1, 2, 3, 4};
+        rows.TaskListTypeName = {"", "", "", ""};
+        rows.TaskListForeColor = {0, 0, 0, 0};
+        rows.TaskListBackColor = {0, 0, 0, 0};
+        views::SortTaskList(s, rows, 2, direction);
+        return rows.TaskList;
+    };
+    EXPECT_EQ(sorted(1), QList<int>({2, 4, 3, 1}));
+    EXPECT_EQ(sorted(1), QList<int>({2, 4, 3, 1}));
+    EXPECT_EQ(sorted(2), QList<int>({1, 3, 2, 4}));
+    s.TaskDesc.replace(3, "zucchini");
+    EXPECT_EQ(sorted(2), QList<int>({3, 1, 2, 4}));
+    // Swedish puts "Ä" after "Z"; English sorts it with "A".
+    s.TaskDesc.replace(1, QString::fromUtf8("Äpple"));
+    EXPECT_EQ(sorted(1), QList<int>({2, 4, 1, 3}));
+    const QLocale english;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(sorted(1), QList<int>({2, 4, 3, 1}));
+    QLocale::setDefault(english);
+    EXPECT_EQ(sorted(1), QList<int>({2, 4, 1, 3}));
 }

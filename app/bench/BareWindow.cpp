@@ -1,0 +1,17 @@
+// A bare Qt Widgets window of the main window's size, ending the moment it is first shown
+// and painted: what any start of a Widgets program costs.
+#include <QApplication>
+#include <QWidget>
+
+#include "app/bench/ShownProbe.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    bench::ExitWhenShown(QStringLiteral("bare"));
+    QWidget window;
+    window.setObjectName(QStringLiteral("bare"));
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.resize(780, 575);
+    window.show();
+    return app.exec();
+}
