@@ -178,7 +178,7 @@ TEST(StudyAlert, StartTimesReadInTheLocaleThatWroteThem) {
         testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
         const Store s = MakeStore({{0, "01 : 00"}}, {{0, QString::fromUtf8(c.start), "1 Hour"}});
         FakeMainView view;
-        EXPECT_EQ(UpdateAlertButtons(s, view).StudyScheduled, QList<int>({60}));
+        EXPECT_EQ(UpdateAlertButtons(s, view).StudyScheduled, (std::map<qint64, int>{{0, 60}}));
         EXPECT_EQ(view.alertVisible, (std::array<bool, 4>{false, false, true, false}));
     }
 }
