@@ -107,7 +107,9 @@ bool WriteSampleData() {
                {&s.TermEnd, Day(60)}});
     const char* classes[][4] = {{"1", "Biology", "0", "13434828"},    // light green
                                 {"2", "Chemistry", "0", "16764057"},  // light blue
-                                {"3", "English Literature", "16777215", "8388736"}};
+                                // Record text as typed, markup-like characters included,
+                                // for the exported pages.
+                                {"3", "English & <Lit>", "16777215", "8388736"}};
     for (const auto& c : classes)
         AddRecord(s, Kind::Class,
                   {{&s.ClassID, c[0]},
@@ -127,9 +129,10 @@ bool WriteSampleData() {
     const Homework homework[] = {
         {"1", "Cell structure worksheet", "Assignment", "00 : 45", "False", "True", "True", "", "",
          0},
-        {"2", "Titration lab report", "Report", "02 : 00", "False", "False", "False", "", "", 0},
-        {"3", "Read chapters 4 and 5 of the novel", "Reading", "01 : 30", "True", "False", "False",
-         "46", "50", 0},
+        {"2", "Titration lab report: 5 \u00b5L <HCl> & \"NaOH\"", "Report", "02 : 00", "False",
+         "False", "False", "", "", 0},
+        {"3", "Read \"Les Mis\u00e9rables\" <ch. 4 & 5> \u2013 \u20ac2 copy", "Reading", "01 : 30",
+         "True", "False", "False", "46", "50", 0},
         {"1", "", "Quiz", "00 : 30", "False", "False", "True", "17", "20", 1},
         {"2", "Periodic table test", "Test", "03 : 00", "False", "True", "False", "", "", 3},
         {"3", "Essay outline", "Project", "01 : 00", "True", "False", "False", "34", "40", -2},
@@ -169,7 +172,8 @@ bool WriteSampleData() {
         int day;
     };
     const Task tasks[] = {
-        {"Buy lab goggles", "School", "High", "True", "False", "True", 0},
+        {"Buy <lab> goggles & \u201csafety\u201d gear \u2013 12 \u20ac", "School", "High", "True",
+         "False", "True", 0},
         {"Call the library", "Personal", "None", "True", "True", "False", 0},
         {"Plan the weekend trip", "Recreation", "Low", "False", "False", "False", 0},
         {"Return the borrowed calculator", "Friends", "Medium", "True", "False", "False", 2},
@@ -199,7 +203,8 @@ bool WriteSampleData() {
         {"Study group", "Study Time", "9:00 AM", "2 Hours", "None", "False", "30 Minutes", 0},
         {"Dentist", "Personal", "9:30 AM", "45 Minutes", "None", "True", "1 Day", 0},
         {"Morning run", "Recreation", "7:00 AM", "30 Minutes", "Day", "True", "15 Minutes", -10},
-        {"Sam's birthday", "Birthday", "6:00 PM", "3 Hours", "None", "True", "2 Days", 1},
+        {"Sam's <b>birthday</b> & \"party\" \u2022 Zo\u00eb", "Birthday", "6:00 PM", "3 Hours",
+         "None", "True", "2 Days", 1},
         {"", "Work", "2:00 PM", "1.5 Hours", "None", "False", "30 Minutes", 0},
     };
     id = 1;

@@ -195,6 +195,8 @@ bool CD_ShowOpen_Save(QWidget* owner, qint32& flags, QString& fileName, QString&
     if (!CanShowDialogs()) {
         lastError() = kCderrDialogFailure;
     } else {
+        // The dialog would otherwise keep its history in the user's Qt settings file.
+        platform::KeepToolkitSettingsOffDisk();
         QFileDialog dialog(owner, platform::TrimAtNull(dialogTitle), folder);
         dialog.setAcceptMode(isOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(!isOpen                          ? QFileDialog::AnyFile

@@ -181,12 +181,4 @@ void ExportEventListHtml(const ExportContext& c) {
     ExportListHtml(ListExport::Event, c);
 }
 
-void HtmlEncodeText(QString& text) {
-    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    text.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-}
-
 }  // namespace exports

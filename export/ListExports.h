@@ -21,8 +21,8 @@ struct ListExportSpec {
 };
 const ListExportSpec& ListExportSpecOf(ListExport which);
 
-// The cell values of every row of the export's row list, in list order, as they stand;
-// nothing is escaped.
+// The cell values of every row of the export's row list, in list order, as they stand
+// (FillListTemplate escapes them as it puts them in the page).
 QList<QStringList> ListExportCells(ListExport which, const Store& store, const ViewRows& rows,
                                    const TypeTable& types);
 
@@ -33,8 +33,5 @@ void ExportStudyListHtml(const ExportContext& context);
 void ExportTaskListHtml(const ExportContext& context);
 void ExportReminderListHtml(const ExportContext& context);
 void ExportEventListHtml(const ExportContext& context);
-
-// Escapes a text for HTML in place: "&", ">", "<", the double quote, and CR as "<br>".
-void HtmlEncodeText(QString& text);
 
 }  // namespace exports

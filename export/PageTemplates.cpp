@@ -34,6 +34,22 @@ QByteArray EncodePage(const QStringList& lines) {
     return out;
 }
 
+void HtmlEncodeText(QString& text) {
+    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    text.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    text.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+}
+
+QString HtmlAttributeText(QString text) {
+    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    text.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return text;
+}
+
 QStringList FillListTemplate(const QStringList& templateLines, const RowTemplate& row,
                              const QList<QStringList>& cells, const QDate& today) {
     const QString created = QStringLiteral("Created on ") + platform::FormatLongDate(today);
@@ -45,8 +61,12 @@ QStringList FillListTemplate(const QStringList& templateLines, const RowTemplate
         if (!line.contains(marker, Qt::CaseInsensitive)) continue;
         for (const QStringList& values : cells) {
             out << row.open;
-            for (int k = 0; k < row.cells.size(); ++k)
-                out << QString(row.cells.at(k)).replace(marker, values.value(k));
+            for (int k = 0; k < row.cells.size(); ++k) {
+                // Record text shows as typed: nothing of it is read as markup.
+                QString value = values.value(k);
+                HtmlEncodeText(value);
+                out << QString(row.cells.at(k)).replace(marker, value);
+            }
             out << row.close;
         }
     }

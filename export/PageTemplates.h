@@ -28,8 +28,16 @@ struct RowTemplate {
     QString close;
 };
 
+// Escapes a text for HTML in place: "&", ">", "<", the double quote, and CR as "<br>".
+void HtmlEncodeText(QString& text);
+// A text escaped for an HTML attribute in double quotes: "&", ">", "<" and the double
+// quote; line breaks stay.
+QString HtmlAttributeText(QString text);
+
 // The list page from the template's lines: every "~" becomes "Created on " and today's long
-// date; after each line holding "INSERT" (in any letter case) come all the rows.
+// date; after each line holding "INSERT" (in any letter case) come all the rows, each cell's
+// value escaped for HTML (HtmlEncodeText) so record text shows as typed. The template's own
+// lines are copied as they are.
 QStringList FillListTemplate(const QStringList& templateLines, const RowTemplate& row,
                              const QList<QStringList>& cells, const QDate& today);
 

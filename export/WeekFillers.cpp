@@ -1,5 +1,6 @@
 #include "export/WeekFillers.h"
 
+#include "export/PageTemplates.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/DayEvents.h"
 #include "schedule/Homework.h"
@@ -176,8 +177,10 @@ void EventDay(const ExportContext& c, WeekLines& lines, const QDate& day) {
 }  // namespace
 
 QString CalendarAnchor(const QString& title, const QString& text) {
-    return QStringLiteral("<a title=\"") + title + QStringLiteral("\" href=\"#top\">") + text +
-           QStringLiteral("</a>");
+    QString shown = text;
+    HtmlEncodeText(shown);
+    return QStringLiteral("<a title=\"") + HtmlAttributeText(title) +
+           QStringLiteral("\" href=\"#top\">") + shown + QStringLiteral("</a>");
 }
 
 QString StudyTimeText(qint64 minutes) {

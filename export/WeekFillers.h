@@ -6,10 +6,12 @@
 
 namespace exports {
 
-// A link line's anchor: <a title="title" href="#top">text</a>.
+// A link line's anchor: <a title="title" href="#top">text</a>, both given as the record
+// holds them (a text cut to its length first) and escaped here, so record text shows as
+// typed and changes nothing of the page's structure.
 QString CalendarAnchor(const QString& title, const QString& text);
 
-// A number of minutes as the calendars show study time: "1:30", "0:30", "10:00".
+// A number of minutes as the calendars show study time: "1:30", "0:30", "10:00", "100:30".
 QString StudyTimeText(qint64 minutes);
 
 // The open assignments of each day with their study time left, then the done ones; the top

@@ -25,6 +25,14 @@ void AppendRow(TypeTable& t, const QString& category, const QString& name, const
     t.TypeBackColor.append(back);
 }
 
+// Writes a class colour only where it differs from the one its stored text gives, so a
+// stored text that is not a plain number (a hand-edited word, "&HE5E5FF") stays as it is
+// unless its colour was changed.
+void ReplaceColor(StoreColumn& column, int i, long long color) {
+    if (platform::ColorTextValue(column.value(i)) == color) return;
+    column.replace(i, QString::number(color));
+}
+
 }  // namespace
 
 void ColorLists::SwapColorsRows(int i) {
@@ -78,8 +86,8 @@ void ApplyColorLists(const ColorLists& lists, TypeTable& types, Store& store) {
             if (lists.ColorListCategory.at(j) != kTypeCategoryClass ||
                 lists.ColorListName.at(j) != store.ClassName.value(i))
                 continue;
-            store.ClassForeColor.replace(i, QString::number(lists.ColorListForeColor.at(j)));
-            store.ClassBackColor.replace(i, QString::number(lists.ColorListBackColor.at(j)));
+            ReplaceColor(store.ClassForeColor, i, lists.ColorListForeColor.at(j));
+            ReplaceColor(store.ClassBackColor, i, lists.ColorListBackColor.at(j));
         }
     }
 }

@@ -38,7 +38,8 @@ ColorLists ColorListsFromTypeTable(const TypeTable& types);
 
 // What OK applies: the type table becomes the working rows that are not "Class" rows, in
 // the working order; each class of the current term takes the colours of the last "Class"
-// row whose default name equals its name (exact comparison), each replaced in place.
+// row whose default name equals its name (exact comparison), each replaced in place where
+// it differs from the colour its stored text gives (the stored text stays otherwise).
 void ApplyColorLists(const ColorLists& lists, TypeTable& types, Store& store);
 
 // Sorts the rows by category (column 1), default name (2) or custom name (3), compared as

@@ -23,6 +23,7 @@ void SetFixedClientTwips(QDialog* window, int width, int height, long long backC
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& twips, const QString& text,
                  const QFont& font, long long foreColor, long long backColor) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // what a label shows is never read as markup
     label->setObjectName(name);
     label->setFont(font);
     label->setGeometry(platform::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));

@@ -25,6 +25,7 @@
 #include "platform/Messages.h"
 #include "platform/MouseWheel.h"
 #include "platform/Units.h"
+#include "school/EditorInput.h"
 #include "store/DataFiles.h"
 #include "views/ListPainting.h"
 
@@ -66,7 +67,9 @@ frmColorsName::frmColorsName(QWidget* parent) : QDialog(parent) {
     customName_->setObjectName(QStringLiteral("TextBoxCustomName"));
     for (auto [box, top] : {std::pair{defaultName_, 360}, std::pair{customName_, 1080}}) {
         box->setFont(font);
-        box->setMaxLength(kCustomNameLength);
+        // The names are kept in lines of the preferences file: characters of its code
+        // page and no line break, at most 50 typed (a longer stored name shows whole).
+        AcceptCodepageLineOnly(box, kCustomNameLength);
         box->setGeometry(platform::TwipsRect(240, top, 2775, 315));
     }
     connect(customName_, &QLineEdit::textChanged, this, [this] { TextBoxCustomName_Change(); });
@@ -289,6 +292,8 @@ void frmColors::ChooseRowColor(bool textColor) {
     const int i = SelectedIndex();
     if (i < 0) return;
     QList<long long>& colors = textColor ? ColorListForeColor : ColorListBackColor;
+    // The dialog would otherwise keep its custom colours in the user's Qt settings file.
+    platform::KeepToolkitSettingsOffDisk();
     QColorDialog dialog(this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     for (int k = 0; k < int(CustomColors.size()); ++k)
@@ -324,13 +329,15 @@ void frmColors::ButtonName_Click() {
     SkipActivate = true;
     if (!name_) name_ = std::make_unique<frmColorsName>();
     name_->TextBoxDefaultName()->setText(ColorListName.at(i));
-    name_->TextBoxCustomName()->setText(ColorListCustomName.at(i));
+    const QString shown = ColorListCustomName.at(i);
+    name_->TextBoxCustomName()->setText(shown);
     if (main_.FirstShowColorsName) {
         name_->move(pos() + QPoint(1500 / kTwipsPerPixel, 750 / kTwipsPerPixel));
         main_.FirstShowColorsName = false;
     }
     platform::ExecModal(*name_);
-    if (name_->Cancelled) return;
+    // A name the user left as it was stays as it is stored (not cut or trimmed).
+    if (name_->Cancelled || name_->TextBoxCustomName()->text() == shown) return;
     ColorListCustomName[i] = CustomNameFromEntry(name_->TextBoxCustomName()->text());
     ShowColorsList();
     Changed = true;

@@ -124,6 +124,8 @@ void frmMain::BuildControls() {
         switch (spec.kind) {
             case ControlKind::Label: {
                 auto* label = new QLabel(spec.caption, parent);
+                // The labels show what the user typed (the term's name): never as markup.
+                label->setTextFormat(Qt::PlainText);
                 SetLabelColours(label, ColourOf(spec.foreColor), ColourOf(spec.backColor));
                 label->setAlignment(Alignment(spec.align));
                 mouse_->watch(label);

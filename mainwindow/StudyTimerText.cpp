@@ -4,8 +4,9 @@
 
 namespace {
 
+// At least two digits; hours of 100 or more keep all theirs.
 QString TwoDigits(double part) {
-    return (QStringLiteral("0") + QString::number(qint64(part))).right(2);
+    return QStringLiteral("%1").arg(qint64(part), 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ void SetEditTextColour(QWidget* edit, const QColor& colour) {
 QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height) {
     auto* label = new QLabel(caption, parent);
+    // Captions may carry what the user typed: never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setGeometry(platform::TwipsRect(left, top, width, height));
     return label;

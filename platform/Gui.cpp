@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 
 #include "platform/Messages.h"
@@ -88,6 +89,9 @@ void InstallWidgetMessageHandler() {
         QString text = r.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QMessageBox box(ToQt(r.icon), r.title, text, ToQt(r.buttons), QApplication::activeWindow());
+        // A message may name what the user typed (a class, a description): shown as typed,
+        // never read as markup.
+        box.setTextFormat(Qt::PlainText);
         return FromQt(box.exec(), r.buttons);
     });
 }
@@ -147,6 +151,14 @@ void InstallFontSubstitutes() {
         const QString family = QString::fromLatin1(name);
         QFont::insertSubstitution(family, SubstituteFontFamily(family));
     }
+}
+
+void KeepToolkitSettingsOffDisk() {
+    // A path below a device file: no folder can be made there, so nothing is read or written.
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
 }
 
 }  // namespace platform

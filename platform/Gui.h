@@ -35,4 +35,11 @@ int HelpId(const QWidget* widget);  // 0 when none is set
 QString SubstituteFontFamily(const QString& family);
 void InstallFontSubstitutes();
 
+// Qt's own dialogs keep state in the user's settings file (QtProject.conf: the colour
+// dialog's custom colours, the file dialog's history) when they are destroyed. This points
+// every settings file of the toolkit at a place that cannot hold one, so nothing of the
+// program lands outside its own files and nothing of another program's is read. Harmless
+// to call again.
+void KeepToolkitSettingsOffDisk();
+
 }  // namespace platform

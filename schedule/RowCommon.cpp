@@ -21,8 +21,9 @@ bool FindTypeLook(const TypeTable& types, const QString& category, const QString
 }
 
 QString MinutesText(qint64 totalMinutes) {
+    // At least two digits each; hours of 100 or more keep all their digits.
     const auto twoDigits = [](qint64 n) {
-        return (QLatin1Char('0') + QString::number(n)).right(2);
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     };
     return twoDigits(totalMinutes / 60) + QLatin1Char(':') + twoDigits(totalMinutes % 60);
 }

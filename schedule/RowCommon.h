@@ -39,9 +39,9 @@ struct RowLook {
 bool FindTypeLook(const TypeTable& types, const QString& category, const QString& typeName,
                   RowLook& look);
 
-// A minute total as "HH:MM": whole hours and remaining minutes, each as the last two
-// characters of "0" and its digits (90 gives "01:30"; 6630 gives "10:30"; 6000 gives
-// "00:00").
+// A minute total as "HH:MM": whole hours and remaining minutes, each of at least two
+// digits (90 gives "01:30"; 630 gives "10:30"); hours of 100 or more keep all their digits
+// (6030 gives "100:30").
 QString MinutesText(qint64 totalMinutes);
 
 // A time such as "01 : 30" in minutes (90): the whole number its first two characters

@@ -107,7 +107,8 @@ QString NormalizePercentText(const QString& typed) {
     QString t = typed;
     t.remove(QLatin1Char('%'));
     if (t.size() > 3 || !AllDigits(t) || t.toInt() > 100) t = QStringLiteral("0");
-    return t + QLatin1Char('%');
+    // Stored in the files' form, without leading zeros: "050" gives "50%", "00" "0%".
+    return QString::number(t.toInt()) + QLatin1Char('%');
 }
 
 QString NormalizeEstTimeText(const QString& typed) {

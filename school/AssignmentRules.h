@@ -23,7 +23,7 @@ inline const char* const kDefaultEstTime = "00 : 30";
 
 // ---- Typed text ----
 // A typed percent: digits only (a "%" anywhere is dropped), at most three, 0 to 100;
-// anything else is "0". The result ends in "%".
+// anything else is "0". The result is the number without leading zeros and "%".
 QString NormalizePercentText(const QString& typed);
 // A typed estimate as two-digit hours and minutes around " : ": hours and minutes split at
 // the first colon; unusable hours are 0 (above 99, 99), unusable minutes 30 (above 59,

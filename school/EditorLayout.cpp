@@ -26,6 +26,8 @@ QLabel* AddLabel(QWidget* parent, const char* text, int left, int top, int width
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);
+    // Captions may carry what the user typed (a term's name): never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(left, top, width, 16);
     return label;
 }

@@ -36,7 +36,7 @@ protected:
 
 TEST(StudyTime, TextOfMinutes) {
     const std::pair<int, const char*> cases[] = {
-        {90, "1:30"}, {30, "0:30"}, {600, "10:00"}, {0, "0:00"}, {6060, "1:00"}};
+        {90, "1:30"}, {30, "0:30"}, {600, "10:00"}, {0, "0:00"}, {6060, "101:00"}};
     for (const auto& [minutes, text] : cases)
         EXPECT_EQ(StudyTimeText(minutes), text) << minutes;
 }
@@ -72,6 +72,39 @@ TEST_F(WeekFillers, ABusyDayKeepsTwentyLinesButCountsAllItsStudyTime) {
     EXPECT_EQ(st.CalendarMaxLines, 20);
     EXPECT_TRUE(Line(kTue, 19).contains("Part 19"));
     EXPECT_EQ(st.CalendarDayTopText.at(kTue), "&nbsp;12:30&nbsp;Study Left");
+}
+
+TEST_F(WeekFillers, RecordTextIsCutThenEscapedAndStudyLeftKeepsEveryHourDigit) {
+    AddClass(s, {.id = "3", .name = "English & <Lit> \"A\""});
+    AddAssignment(s, {.date = "2026/03/10",
+                      .desc = "<script>alert(1)</script> \"x\" & y",
+                      .classId = "3",
+                      .timeLeft = "99 : 45",
+                      .type = "Quiz"});
+    AddAssignment(s, {.date = "2026/03/10", .desc = "More", .timeLeft = "02 : 45"});
+    Homework(kRow2);
+    // The class name's first 14 characters and the title, each escaped after the cut.
+    EXPECT_EQ(Line(kTue, 0),
+              "&nbsp;99:45&nbsp;<a title=\"Quiz: &lt;script&gt;alert(1)&lt;/script&gt; "
+              "&quot;x&quot; &amp; y (99:45 Study Time Left)\" href=\"#top\">English &amp; "
+              "&lt;Lit</a>");
+    EXPECT_EQ(st.CalendarDayTopText.at(kTue), "&nbsp;102:30&nbsp;Study Left");
+
+    AddType(w.view.types, "Task", "School", "<Lessons>", 0, 0);
+    const int task =
+        AddTask(s, {.date = "2026/03/11", .type = "School", .desc = "Buy \"paper\" & <ink> today"});
+    s.TaskPriority.replace(task, "None");
+    s.TaskPercentComplete.replace(task, "0%");
+    Tasks(kRow2);
+    EXPECT_EQ(Line(kWed, 0),
+              "&nbsp;<a title=\"&lt;Lessons&gt;: Buy &quot;paper&quot; &amp; &lt;ink&gt; today - "
+              "0% Complete\" href=\"#top\">Buy &quot;paper&quot; &amp; &lt;ink&gt; </a>");
+
+    AddEvent(s, {.date = "2026/03/12", .desc = "A<b>&\"c", .time = "None"});
+    Events(kRow2);
+    EXPECT_EQ(
+        Line(4, 0),
+        "&nbsp; <a title=\" A&lt;b&gt;&amp;&quot;c \" href=\"#top\">A&lt;b&gt;&amp;&quot;c</a>");
 }
 
 TEST_F(WeekFillers, DaysOfTheNeighbouringMonthAreListedGrey) {

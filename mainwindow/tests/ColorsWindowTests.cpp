@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -19,6 +20,7 @@
 #include "platform/testsupport/TestSupport.h"
 #include "schedule/tests/QtTestHelpers.h"
 #include "schedule/tests/StoreFixtures.h"
+#include "school/EditorInput.h"
 #include "store/Store.h"
 
 using fixtures::AddClass;
@@ -269,9 +271,9 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
             EXPECT_FALSE(n.Changed);  // filling the boxes is no edit
             EXPECT_EQ(n.TextBoxDefaultName()->text(), "Birthday");
             EXPECT_EQ(n.TextBoxCustomName()->text(), "");
-            // The box takes at most 50 characters; the rule cuts what it is given.
-            EXPECT_EQ(n.TextBoxCustomName()->maxLength(), 50);
-            n.TextBoxCustomName()->setMaxLength(60);
+            // Typing stops at 50 characters; the rule cuts a longer text the box is given.
+            n.TextBoxCustomName()->insert(QString(51, 'x'));
+            EXPECT_EQ(n.TextBoxCustomName()->text(), "");
             n.TextBoxCustomName()->setText(typed);
             n.ButtonOK_Click();
             return 0;
@@ -318,6 +320,64 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
     EXPECT_EQ(messages.messages()[2].text, "Cancel this change?");
     EXPECT_EQ(w.Types.TypeCustomName.at(FindTypeRow(w.Types, "Event", "Birthday")), "");
     EXPECT_FALSE(w.FirstShowColorsName);
+}
+
+TEST_F(ColorsWindow, OnlyWhatTheUserChangedIsWrittenBackAndNothingLandsInQtsSettings) {
+    AddClasses();
+    store.ClassBackColor.replace(1, "light blue");  // Biology: a colour text no number
+    store.ClassForeColor.replace(3, "&HFF");        // Work
+    const QString longName = QString(60, 'L');
+    w.Types.TypeCustomName[FindTypeRow(w.Types, "Event", "Birthday")] = longName;
+    const QString qtSettings = qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf";
+    QFile::remove(qtSettings);
+    Open([&](frmColors& c) {
+        // A stored name longer than can be typed opens whole and stays after OK untouched.
+        ClickRow(c, Position(c, "Event/Birthday"));
+        modal.Then([&](QDialog& d) {
+            auto& n = static_cast<frmColorsName&>(d);
+            ActivateFromAnotherWindow(&n);
+            EXPECT_EQ(n.TextBoxCustomName()->text(), longName);
+            n.ButtonOK_Click();
+            return 0;
+        });
+        c.ButtonName_Click();
+        EXPECT_EQ(c.ColorListCustomName.at(Position(c, "Event/Birthday") - 1), longName);
+        EXPECT_FALSE(c.Changed);
+
+        // A character the preferences file cannot hold is refused as in the editors.
+        ClickRow(c, Position(c, "Event/Holiday"));
+        modal.Then([&](QDialog& d) {
+            auto& n = static_cast<frmColorsName&>(d);
+            ActivateFromAnotherWindow(&n);
+            n.TextBoxCustomName()->insert("Lecture ");
+            n.TextBoxCustomName()->insert(QString::fromUtf8("\u03a9mega"));
+            EXPECT_EQ(n.TextBoxCustomName()->text(), "Lecture ");
+            n.ButtonOK_Click();
+            return 0;
+        });
+        c.ButtonName_Click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.ColorListCustomName.at(Position(c, "Event/Holiday") - 1), "Lecture");
+
+        // Work's background changes; its text colour and Biology's colours stay as stored.
+        ClickRow(c, Position(c, "Class/Work"));
+        modal.Then([](QDialog& d) {
+            QColorDialog::setCustomColor(3, QColor(9, 8, 7));
+            static_cast<QColorDialog&>(d).setCurrentColor(QColor(0, 0, 255));
+            return int(QDialog::Accepted);
+        });
+        c.ButtonBGColor_Click();
+        EXPECT_EQ(c.CustomColors[3], qRgb(9, 8, 7));
+        c.ButtonOK_Click();
+    });
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, CodepageRefusalText());
+    EXPECT_EQ(store.ClassBackColor.values(), QStringList({"light blue", "16777215", "16711680"}));
+    EXPECT_EQ(store.ClassForeColor.values(), QStringList({"0", "0", "&HFF"}));
+    EXPECT_TRUE(testsupport::ReadBytes(drive.dataPath() + "/classes.xml").contains("light blue"));
+    EXPECT_EQ(w.Types.TypeCustomName.at(FindTypeRow(w.Types, "Event", "Birthday")), longName);
+    // The colour dialog is gone and left nothing in the user's Qt settings.
+    EXPECT_FALSE(QFile::exists(qtSettings));
 }
 
 TEST_F(ColorsWindow, HeaderClicksSortAndSelectTheFirstRowAndTheWheelScrollsAfterTheNameDialog) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,13 +47,14 @@ protected:
     }
 
     // A term with Biology as the user sets it up through the term command.
-    void SetUpTerm() {
+    void SetUpTerm(const QString& term = QString(), const QString& name = "Biology") {
         frmSelectCourseSchedule& choice = *w.School->TermChoice();
         frmCourseSchedule& editor = *w.School->TermEditor();
         modal.Then(AsUser([&] { choice.ButtonNew->click(); }));
         modal.Then(AsUser([&] {
+            if (!term.isEmpty()) editor.TextBoxTermName->setText(term);
             editor.ButtonAddClass->click();
-            editor.TextBoxClassName->setText("Biology");
+            editor.TextBoxClassName->setText(name);
             editor.ButtonOKClass->click();
             editor.ButtonOK->click();
         }));
@@ -142,6 +144,37 @@ TEST_F(SchoolWindows, NewAssignmentEntriesAndGridClicksRunTheAssignmentCommands)
     EXPECT_TRUE(w.CallLog.contains("EditAssignment(1)"));
     EXPECT_EQ(store.count(Kind::Assignment), 0);
     EXPECT_TRUE(w.CallLog.contains("RefreshMainView(NewRecord)"));
+}
+
+TEST_F(SchoolWindows, NamesThatLookLikeMarkupShowAsTypedInEveryLabel) {
+    const QString term = "<b>Fall</b> & <i>co</i>";
+    SetUpTerm(term, "<u>Bio</u>");
+    // Every label of every window that shows the names shows them as plain text.
+    auto expectPlain = [](const char* where) {
+        int seen = 0;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (!label || !label->text().contains(QLatin1Char('<'))) continue;
+            ++seen;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText)
+                << where << ": " << label->objectName() << " " << label->text();
+        }
+        return seen;
+    };
+    EXPECT_EQ(Label("LabelTerm"), term);
+    EXPECT_GE(expectPlain("main window"), 1);
+    frmAssignment& editor = *w.School->AssignmentEditor();
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(editor.LabelClass->text(), " Classes " + term);
+        EXPECT_GE(expectPlain("assignment editor"), 2);
+        editor.ButtonCancel->click();
+    }));
+    w.Menu("MenuNewAssignment")->trigger();
+    modal.Then(AsUser([&] {
+        expectPlain("grade point average");
+        w.School->GPAWindow()->ButtonOK->click();
+    }));
+    w.Menu("MenuGPA")->trigger();
 }
 
 TEST_F(SchoolWindows, TheGpaEntryShowsTheWindowBelowTheMainWindow) {

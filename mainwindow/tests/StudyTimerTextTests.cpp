@@ -16,8 +16,8 @@ TEST(StudyTimerText, ShowsTwoDigitPartsWithABlinkingColonWithoutSeconds) {
         {64, false, "00:01"},
         {3725, true, "01:02:05"},
         {12 * 3600 + 59 * 60 + 59, true, "12:59:59"},
-        {100 * 3600, true, "00:00:00"},  // the hours keep their last two digits
-        {123 * 3600 + 1, false, "23 00"},
+        {100 * 3600, true, "100:00:00"},  // hours of 100 or more keep all their digits
+        {123 * 3600 + 1, false, "123 00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StudyTimerText(SplitStudySeconds(c.total), c.showSeconds), c.text)

@@ -247,8 +247,8 @@ TEST_F(TaskTest, DoneAndPercentFollowEachOther) {
         const struct {
             const char* typed;
             const char* shown;
-        } cases[] = {{"50", "50%"}, {"5%0", "50%"}, {"050", "050%"}, {"101", "0%"},
-                     {"-5", "0%"},  {"1000", "0%"}, {"abc", "0%"},   {"", "0%"},
+        } cases[] = {{"50", "50%"}, {"5%0", "50%"}, {"050", "50%"}, {"101", "0%"},
+                     {"-5", "0%"},  {"1000", "0%"}, {"abc", "0%"},  {"", "0%"},
                      {"7.5", "0%"}, {"100", "100%"}};
         for (const auto& c : cases) {
             TypeAndEnter(t().ComboPercentComplete, c.typed);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -213,4 +216,24 @@ TEST(Gui, LettingPendingEventsRunRunsNoEventLoop) {
     EXPECT_FALSE(fired);
     QCoreApplication::processEvents();
     EXPECT_TRUE(fired);
+}
+
+TEST(Gui, MessageBoxesShowTheirTextAsTyped) {
+    const MessageHandler tests = SetMessageHandler(nullptr);
+    InstallWidgetMessageHandler();
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        shown = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    const Answer answer = MsgBox("Rename <b>Fall</b> to\r\nFall & <i>Spring</i>?", Buttons::YesNo,
+                                 Icon::Information, "Tarrowquill");
+    SetMessageHandler(tests);
+    EXPECT_EQ(answer, Answer::Yes);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, "Rename <b>Fall</b> to\nFall & <i>Spring</i>?");
 }

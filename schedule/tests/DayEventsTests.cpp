@@ -118,10 +118,10 @@ TEST(DayEventTotals, StudyDurationUnits) {
         {{"1 Minute"}, "00:01"},
         {{"2 Days"}, "00:00"},
         {{"0.75 Hours", "15 Minutes"}, "01:00"},
-        {{"45"}, "00:00"},                                  // no unit
-        {{"many Minutes"}, "00:00"},                        // not a number
-        {{"60 Hours", "50 Hours", "30 Minutes"}, "10:30"},  // 110 hours keep "10"
-        {{"30 minutes"}, "00:00"},                          // units are compared exactly
+        {{"45"}, "00:00"},                                   // no unit
+        {{"many Minutes"}, "00:00"},                         // not a number
+        {{"60 Hours", "50 Hours", "30 Minutes"}, "110:30"},  // every hour digit kept
+        {{"30 minutes"}, "00:00"},                           // units are compared exactly
     };
     for (const Case& c : cases) {
         Store store;

@@ -100,12 +100,12 @@ TEST(HomeworkTotals, CountsTimesAndColours) {
          "2",
          "02:35",
          kRed},
-        {"hours keep their last two digits",
+        {"hours of 100 or more keep all their digits",
          {{"2026/03/10", "A", "False", "1", "60 : 00"},
           {"2026/03/10", "B", "False", "1", "50 : 30"}},
          "2",
          "2",
-         "10:30",
+         "110:30",
          kRed},
         {"unreadable times count nothing",
          {{"2026/03/10", "A", "False", "1", "soon"},
@@ -139,7 +139,7 @@ TEST(HomeworkTotals, CountsPastSixteenBits) {
     ShowHomeworkDayTotals(store, view, kDay);
     EXPECT_EQ(view.boxes["TextBoxTotalAssignments"].text, "33000");
     EXPECT_EQ(view.boxes["TextBoxFinishedAssignments"].text, "33000");
-    EXPECT_EQ(view.boxes["TextBoxTimeRemaining"].text, "50:00");  // 550 hours
+    EXPECT_EQ(view.boxes["TextBoxTimeRemaining"].text, "550:00");
 }
 
 }  // namespace

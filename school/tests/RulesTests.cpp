@@ -29,9 +29,9 @@ TEST(AssignmentLists, HoldTheirItemsInOrder) {
 
 TEST(AssignmentNormalisers, TypedPercents) {
     const std::pair<const char*, const char*> cases[] = {
-        {"50", "50%"}, {"50%", "50%"}, {"100", "100%"}, {"0", "0%"},    {"abc", "0%"},
-        {"-5", "0%"},  {"150", "0%"},  {"1000", "0%"},  {"50.5", "0%"}, {"", "0%"},
-        {"%7%", "7%"}, {" 5", "0%"},   {"101", "0%"}};
+        {"50", "50%"}, {"50%", "50%"}, {"100", "100%"}, {"0", "0%"},   {"abc", "0%"}, {"-5", "0%"},
+        {"150", "0%"}, {"1000", "0%"}, {"50.5", "0%"},  {"", "0%"},    {"%7%", "7%"}, {" 5", "0%"},
+        {"101", "0%"}, {"050", "50%"}, {"00", "0%"},    {"007%", "7%"}};
     for (const auto& [typed, result] : cases)
         EXPECT_EQ(NormalizePercentText(typed), result) << typed;
 }
