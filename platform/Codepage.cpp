@@ -1,5 +1,7 @@
 #include "platform/Codepage.h"
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -15,9 +17,30 @@ int ByteFor(char16_t c) {
         if (kHigh[i] == c) return 0x80 + i;
     return -1;
 }
+// Whether a byte from 0x80 to 0x9F (top bits 100) is among the bytes, eight at a time: a
+// byte of (w & 0xE0..) ^ 0x80.. is zero exactly where w has such a byte, and the
+// expression below is non-zero exactly when some byte of its operand is zero.
+bool HasC1Byte(const char* data, qsizetype size) {
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, data + i, 8);
+        const quint64 x = (w & 0xE0E0E0E0E0E0E0E0ULL) ^ kHighBits;
+        if ((x - kOnes) & ~x & kHighBits) return true;
+    }
+    for (; i < size; ++i)
+        if ((static_cast<unsigned char>(data[i]) & 0xE0) == 0x80) return true;
+    return false;
+}
+
 }  // namespace
 
 QString FromCp1252(const char* data, qsizetype size) {
+    // Most texts hold no byte from 0x80 to 0x9F, the only ones that differ from Latin-1;
+    // those are widened by Qt's fast Latin-1 conversion.
+    if (size > 0 && !HasC1Byte(data, size)) return QString::fromLatin1(data, size);
     QString out(size, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const auto* src = reinterpret_cast<const unsigned char*>(data);

@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 
 namespace platform {
 
@@ -225,9 +227,15 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error) {
         ::close(fd);
         return Failed(e, error);
     }
-    char chunk[64 * 1024];
+    // Read straight into a buffer of the file's size, so its memory is touched once; a file
+    // that grows meanwhile still reads to its end.
+    struct stat st {};
+    qsizetype capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? qsizetype(st.st_size) : 0;
+    bytes.resize(capacity + 1);
+    qsizetype size = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (size == bytes.size()) bytes.resize(std::max<qsizetype>(2 * size, 64 * 1024));
+        const ssize_t n = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -236,9 +244,10 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error) {
             bytes.clear();
             return Failed(e, error);
         }
-        bytes.append(chunk, n);
+        size += n;
     }
     ::close(fd);
+    bytes.truncate(size);
     return true;
 }
 

@@ -36,6 +36,25 @@ RowLook AssignmentClassLook(const Store& store, const QString& assignmentClass) 
     return look;
 }
 
+ClassLooks::ClassLooks(const Store& store) {
+    for (int c = 1; c <= store.ClassID.count(); ++c) {
+        bool ok = false;
+        const int id = store.ClassID.value(c).trimmed().toInt(&ok);
+        // The first class of an id decides.
+        if (!ok || byId_.contains(id)) continue;
+        RowLook& look = byId_[id];
+        look.name = store.ClassName.value(c);
+        look.foreColor = platform::ColorTextValue(store.ClassForeColor.value(c));
+        look.backColor = platform::ColorTextValue(store.ClassBackColor.value(c));
+    }
+}
+
+RowLook ClassLooks::operator()(const QString& assignmentClass) const {
+    bool ok = false;
+    const int id = assignmentClass.trimmed().toInt(&ok);
+    return ok ? byId_.value(id) : RowLook();
+}
+
 void AppendHomeworkRow(HomeworkRows& rows, int assignment, const RowLook& classLook) {
     rows.HomeworkList.append(assignment);
     rows.HomeworkListClass.append(classLook.name);
@@ -54,6 +73,7 @@ void BuildHomeworkRows(const Store& store, const MainViewPort& view, HomeworkRow
     const bool allDates = day == AllDatesMarker;
     const QString filter = view.comboListText();
     const int assignments = store.count(Kind::Assignment);
+    const ClassLooks classLook(store);
     for (int i = 1; i <= assignments; ++i) {
         if (!allDates && !DueOn(store, i, day)) continue;
         if (store.AssignmentDesc.value(i) == DeletedRecordMarker) continue;
@@ -61,7 +81,7 @@ void BuildHomeworkRows(const Store& store, const MainViewPort& view, HomeworkRow
         if (filter == QLatin1String("Not Done") && done) continue;
         if (filter == QLatin1String("Done") && !done) continue;
 
-        AppendHomeworkRow(rows, i, AssignmentClassLook(store, store.AssignmentClass.value(i)));
+        AppendHomeworkRow(rows, i, classLook(store.AssignmentClass.value(i)));
         rows.HomeworkListTime.append(store.AssignmentTimeLeft.value(i));
     }
 }

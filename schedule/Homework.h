@@ -2,6 +2,7 @@
 // The current term's assignments as the Homework view shows them: the rows of one day (or
 // of every day) and the totals of one day.
 #include <QDate>
+#include <QHash>
 
 #include "schedule/HomeworkRows.h"
 #include "schedule/RowCommon.h"
@@ -27,6 +28,16 @@ void ShowHomeworkDayTotals(const Store& store, MainViewPort& view, const QDate& 
 // ClassID reads as the same whole number, with its name and colours; an empty name in
 // black on white when no class matches, so that every row gets its entries.
 RowLook AssignmentClassLook(const Store& store, const QString& assignmentClass);
+
+// The same answers for many assignments in a row: the classes are read once, by id.
+class ClassLooks {
+public:
+    explicit ClassLooks(const Store& store);
+    RowLook operator()(const QString& assignmentClass) const;
+
+private:
+    QHash<int, RowLook> byId_;
+};
 
 // Appends one row to the four lists the homework and study rows share.
 void AppendHomeworkRow(HomeworkRows& rows, int assignment, const RowLook& classLook);

@@ -114,6 +114,7 @@ void AddHomeworkReminders(const Store& s, const MainViewPort& view, ReminderRows
     const QString filter = view.comboListText();
     const bool listed = filter == QLatin1String("Homework") || filter == QLatin1String("All");
     const int assignments = s.AssignmentID.count();
+    const ClassLooks classLook(s);
     for (int i = 1; i <= assignments; ++i) {
         if (s.AssignmentDesc.value(i) == DeletedRecordMarker ||
             FlagReadsTrue(s.AssignmentDone.value(i)))
@@ -124,7 +125,7 @@ void AddHomeworkReminders(const Store& s, const MainViewPort& view, ReminderRows
         ++rows.HomeworkReminderCount;
         if (!listed) continue;
         // A class missing from the store still gives the row one entry in every list.
-        const RowLook cls = AssignmentClassLook(s, s.AssignmentClass.value(i));
+        const RowLook cls = classLook(s.AssignmentClass.value(i));
         AppendReminderRow(rows,
                           {.index = i,
                            .kind = QStringLiteral("Homework"),

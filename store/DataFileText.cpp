@@ -110,9 +110,23 @@ std::string_view StartTagName(std::string_view s) {
 // A last line without CR still counts. Copies read on from the same place.
 class LineSource {
 public:
-    explicit LineSource(const QByteArray& bytes) : data_(bytes.constData()), size_(bytes.size()) {}
+    // The last line found by a source or any of its copies: where it starts and ends and
+    // where the line after it starts. A look ahead from a copy so leaves the line it read
+    // for the source to take without searching for its end again.
+    struct LastLine {
+        qsizetype start = -1, end = 0, after = 0;
+    };
+
+    LineSource(const QByteArray& bytes, LastLine* last)
+        : data_(bytes.constData()), size_(bytes.size()), last_(last) {}
     bool next(std::string_view& line) {
         if (pos_ >= size_) return false;
+        if (last_->start == pos_) {
+            line = std::string_view(data_ + pos_, size_t(last_->end - pos_));
+            pos_ = last_->after;
+            return true;
+        }
+        const qsizetype start = pos_;
         const void* cr = std::memchr(data_ + pos_, '\r', size_t(size_ - pos_));
         const qsizetype end = cr ? static_cast<const char*>(cr) - data_ : size_;
         line = std::string_view(data_ + pos_, size_t(end - pos_));
@@ -121,12 +135,14 @@ public:
             ++pos_;  // the CR
             if (pos_ < size_ && data_[pos_] == '\n') ++pos_;
         }
+        *last_ = {start, end, pos_};
         return true;
     }
 
 private:
     const char* data_;
     qsizetype size_;
+    LastLine* last_;
     qsizetype pos_ = 0;
 };
 
@@ -176,8 +192,10 @@ public:
         return trimmed == recordEnd_ || trimmed == rootEnd_;
     }
 
-    bool StartsOwnField(std::string_view trimmed) const {
+    // `likely` names the field most likely to follow, which is tried first.
+    bool StartsOwnField(std::string_view trimmed, std::string_view likely = {}) const {
         const std::string_view name = StartTagName(trimmed);
+        if (!likely.empty() && name == likely) return true;
         for (const std::string_view tag : tags_)
             if (name == tag) return true;
         return false;
@@ -193,13 +211,13 @@ public:
     // Whether the value ends at a line that ends in its end tag, by what follows it:
     // nothing but empty lines, (a), (b) or a complete run of (c).
     template <class Lines>
-    bool ValueEndsBefore(Lines lines) const {
+    bool ValueEndsBefore(Lines lines, std::string_view likely = {}) const {
         std::string_view next;
         do {
             if (!lines.next(next)) return true;
         } while (TrimBlankBytes(next).empty());
         const std::string_view t = TrimBlankBytes(next);
-        if (IsRecordOrRootEnd(t) || StartsOwnField(t)) return true;
+        if (IsRecordOrRootEnd(t) || StartsOwnField(t, likely)) return true;
         return ReadRun(lines, next) == Run::Complete;
     }
 
@@ -232,35 +250,38 @@ private:
     std::vector<std::string_view> tags_;
 };
 
-// The texts of one column's recent short values: flags, types, times and durations repeat
-// from record to record, so most values are found here and share one text instead of each
-// being converted and stored anew.
-class RecentValues {
+// The texts of one column's short values seen so far: flags, types, dates, times and
+// durations repeat from record to record, so most values are found here and share one
+// text instead of each being converted and stored anew. A value takes the slot its bytes
+// hash to, replacing the one there.
+class RepeatedValues {
 public:
     QString text(std::string_view bytes) {
         if (bytes.size() > kLongest)
             return platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
-        for (const Entry& e : entries_)
-            if (e.used && std::string_view(e.bytes, e.size) == bytes) return e.text;
-        Entry& e = entries_[next_];
-        next_ = (next_ + 1) % entries_.size();
-        e.used = true;
-        e.size = bytes.size();
-        std::memcpy(e.bytes, bytes.data(), bytes.size());
-        e.text = platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
-        return e.text;
+        if (slots_.empty()) slots_.resize(kSlots);
+        quint32 hash = 2166136261u;
+        for (const char c : bytes)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        Slot& slot = slots_[hash % kSlots];
+        if (slot.used && std::string_view(slot.bytes, slot.size) == bytes) return slot.text;
+        slot.used = true;
+        slot.size = bytes.size();
+        std::memcpy(slot.bytes, bytes.data(), bytes.size());
+        slot.text = platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
+        return slot.text;
     }
 
 private:
     static constexpr size_t kLongest = 24;
-    struct Entry {
+    static constexpr size_t kSlots = 256;
+    struct Slot {
         bool used = false;
         size_t size = 0;
         char bytes[kLongest];
         QString text;
     };
-    std::array<Entry, 4> entries_;
-    size_t next_ = 0;
+    std::vector<Slot> slots_;
 };
 
 class Parser {
@@ -269,7 +290,7 @@ public:
         : store_(store),
           table_(KindTableFor(kind)),
           rule_(table_),
-          lines_(bytes),
+          lines_(bytes, &lastLine_),
           counter_(counter) {
         rootStart_ = std::string("<") + table_.root + ">";
         rootEnd_ = std::string("</") + table_.root + ">";
@@ -280,7 +301,7 @@ public:
             tags_.emplace_back(f.tag);
             endTags_.push_back(std::string("</") + f.tag + ">");
         }
-        recent_.resize(table_.fields.size());
+        repeated_.resize(table_.fields.size());
     }
 
     bool run() {
@@ -320,7 +341,10 @@ private:
 
     // After a line that ends with the value's end tag: does the value end here? Looks
     // ahead from a copy of the line source, so no line is taken.
-    bool valueEndsHere() const { return rule_.ValueEndsBefore(lines_); }
+    bool valueEndsHere() const {
+        return rule_.ValueEndsBefore(
+            lines_, expected_ < tags_.size() ? tags_[expected_] : std::string_view());
+    }
 
     bool field(std::string_view line) {
         size_t lead = 0;
@@ -385,10 +409,10 @@ private:
             if (!joined)
                 for (char& c : dateBuffer_)
                     if (c == '.' || c == '-') c = '/';
-            column.append(recent_[size_t(index)].text(dateBuffer_));
+            column.append(repeated_[size_t(index)].text(dateBuffer_));
             return true;
         }
-        const QString text = recent_[size_t(index)].text(value);
+        const QString text = repeated_[size_t(index)].text(value);
         column.append(text);
         if (f.column == table_.idColumn) return checkId(text);
         return true;
@@ -409,12 +433,13 @@ private:
     Store& store_;
     const KindTable& table_;
     const EndRule rule_;
+    LineSource::LastLine lastLine_;
     LineSource lines_;
     int& counter_;
     std::vector<StoreColumn*> columns_;
     std::vector<std::string_view> tags_;
     std::vector<std::string> endTags_;
-    std::vector<RecentValues> recent_;
+    std::vector<RepeatedValues> repeated_;
     size_t expected_ = 0;
     std::string rootStart_, rootEnd_, recordStart_, recordEnd_;
     std::string_view endTag_;
