@@ -68,7 +68,12 @@ void DatePickerHost::PickDate(QDate date) {
     changed_ = true;
     picker_->PickerDate = date;
     picker_->BuildPickerMonth();
+    const QString shown = f.box ? f.box->text() : QString();
     if (f.write) f.write(date);
+    // A pick of the day the box already shows leaves its text as it was, so the box reports
+    // no change; its handlers (the alarm that follows a reminder date) run for this pick as
+    // for any other.
+    if (f.box && f.box->text() == shown) emit f.box->textChanged(shown);
     picker_->HideDatePicker();
     if (f.afterHide) f.afterHide();
 }

@@ -139,7 +139,7 @@ frmEvent::frmEvent(EditorOwner& owner, PlannerHost& host, frmRecurrence& recurre
     connect(TextboxEventStartDate, &QLineEdit::textChanged, this, [this] { Changed = true; });
     connect(TextBoxNotes, &QPlainTextEdit::textChanged, this, [this] { Changed = true; });
     connect(ComboDuration->lineEdit(), &QLineEdit::textEdited, this, [this] { Changed = true; });
-    connect(ComboReminderTime, &QComboBox::activated, this, [this] { Changed = true; });
+    OnPick(ComboReminderTime, [this] { Changed = true; });
     connect(ComboType, &QComboBox::activated, this, &frmEvent::ComboType_Click);
     connect(CheckboxReminder, &QCheckBox::toggled, this, &frmEvent::CheckboxReminder_Click);
     connect(ButtonOpenRecur, &QPushButton::clicked, this, &frmEvent::ButtonOpenRecur_Click);

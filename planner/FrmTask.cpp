@@ -115,9 +115,8 @@ FrmTask::FrmTask(EditorOwner& owner, PlannerHost& host)
     connect(TextBoxDescription, &QLineEdit::textChanged, this, [this] { Changed = true; });
     connect(TextBoxNotes, &QPlainTextEdit::textChanged, this, [this] { Changed = true; });
     connect(ComboType, &QComboBox::activated, this, [this] { Changed = true; });
-    connect(ComboPriority, &QComboBox::activated, this, [this] { Changed = true; });
-    connect(ComboPercentComplete, &QComboBox::activated, this,
-            &FrmTask::ComboPercentComplete_Click);
+    OnPick(ComboPriority, [this] { Changed = true; });
+    OnPick(ComboPercentComplete, [this] { ComboPercentComplete_Click(); });
     connect(CheckBoxDone, &QCheckBox::toggled, this, &FrmTask::CheckBoxDone_Click);
     connect(CheckBoxDeadline, &QCheckBox::toggled, this, &FrmTask::CheckBoxDeadline_Click);
     connect(CheckboxReminder, &QCheckBox::toggled, this, &FrmTask::CheckboxReminder_Click);

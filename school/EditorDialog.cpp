@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QWhatsThis>
 #include <functional>
 
@@ -247,6 +248,16 @@ void EditorDialog::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
+}
+
+void EditorDialog::showEvent(QShowEvent* event) {
+    // A box that held the focus when the previous use ended would take it back with the
+    // activation, and the user's first click elsewhere would tidy the box as if the user
+    // had typed in it, which counts as a change. The focus is taken from it before the
+    // window is active, so the box is not left and tidies nothing.
+    if (!event->spontaneous())
+        if (QWidget* left = focusWidget()) left->clearFocus();
+    QDialog::showEvent(event);
 }
 
 void EditorDialog::reject() {

@@ -210,6 +210,9 @@ protected:
     void SetClientSizeTwips(int width, int height);
 
     void closeEvent(QCloseEvent* event) override;
+    // Each use starts with the focus where the editor's activation puts it (or where the
+    // first use found it), never in a box the previous use left it in (see the .cpp).
+    void showEvent(QShowEvent* event) override;
     void reject() override;  // Escape: as Cancel, while Cancel is enabled
 
 private:

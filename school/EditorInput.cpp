@@ -130,6 +130,33 @@ void OnEnterOrLeave(QWidget* control, std::function<void()> handler) {
     if (inner) inner->installEventFilter(hook);
 }
 
+void OnPick(QComboBox* combo, std::function<void()> handler) {
+    // Set while the key Enter is handled in the box: the pick the toolkit reports from
+    // within that key is no pick of the user's. The key reaches the box or its line edit.
+    auto entering = std::make_shared<bool>(false);
+    auto* watch = new Hook(
+        combo,
+        [entering](QWidget*, QEvent* e) {
+            if (e->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent*>(e)->key();
+                *entering = key == Qt::Key_Return || key == Qt::Key_Enter;
+            } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::FocusOut ||
+                       e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel) {
+                *entering = false;
+            }
+            return false;
+        },
+        [] {});
+    if (QLineEdit* inner = combo->lineEdit()) inner->installEventFilter(watch);
+    QObject::connect(combo, &QComboBox::activated, combo, [entering, handler = std::move(handler)] {
+        if (*entering) {
+            *entering = false;
+            return;
+        }
+        handler();
+    });
+}
+
 void OnClick(QWidget* control, std::function<void()> handler) {
     auto pressed = std::make_shared<bool>(false);
     new Hook(

@@ -8,6 +8,7 @@
 
 #include "store/Store.h"
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -17,6 +18,12 @@ class QWidget;
 // focus leaving with the window (a message box, another window, the window being hidden)
 // or to the box's own drop-down list does not count. The key itself goes on.
 void OnEnterOrLeave(QWidget* control, std::function<void()> handler);
+
+// Runs `handler` when the user picks an entry of a drop-down box: from its list, with the
+// arrow keys or with the mouse wheel. Enter in an editable box picks nothing, even when the
+// text typed is an entry's, which the toolkit would report as a pick: Enter only tidies
+// what was typed (OnEnterOrLeave).
+void OnPick(QComboBox* combo, std::function<void()> handler);
 
 // Runs `handler` on a click of the left mouse button (a press and a release) on the
 // control.

@@ -117,12 +117,11 @@ frmAssignment::frmAssignment(EditorOwner& owner, const Store& store)
     // Edit handlers.
     auto changed = [this] { Changed = true; };
     connect(ComboClassNameList, &QComboBox::activated, this, changed);
-    connect(ComboTypeList, &QComboBox::activated, this, changed);
+    OnPick(ComboTypeList, changed);
     OnEnterOrLeave(ComboTypeList, [this] { NormalizeType(); });
-    connect(ComboEstTime, &QComboBox::activated, this, [this] { ComboEstTime_Click(); });
+    OnPick(ComboEstTime, [this] { ComboEstTime_Click(); });
     OnEnterOrLeave(ComboEstTime, [this] { NormalizeEstTime(); });
-    connect(ComboPercentComplete, &QComboBox::activated, this,
-            [this] { ComboPercentComplete_Click(); });
+    OnPick(ComboPercentComplete, [this] { ComboPercentComplete_Click(); });
     OnEnterOrLeave(ComboPercentComplete, [this] { NormalizePercent(); });
     connect(CheckBoxDone, &QCheckBox::clicked, this, [this] { CheckBoxDone_Click(); });
     connect(TextBoxDescription, &QLineEdit::textChanged, this, changed);

@@ -84,12 +84,14 @@ protected:
     testsupport::MessageRecorder messages;
 };
 
-// Typing into an editable box, then Enter (which tidies the text).
+// Typing into an editable box, then Enter (which tidies the text): its press and release.
 inline void TypeAndEnter(QComboBox* combo, const QString& text) {
     combo->lineEdit()->setText(text);
     combo->lineEdit()->setModified(true);  // as typing leaves it
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(combo, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(combo, &release);
 }
 
 // A choice from a list as the user makes it (the list's activation).

@@ -363,6 +363,30 @@ TEST_F(TaskTest, ReminderTimesReadBackInTheLocaleThatWroteThem) {
     }
 }
 
+TEST_F(TaskTest, AnEntrysTextTypedWithEnterIsNoChangeAndPickingTheShownReminderDayMovesTheAlarm) {
+    // A snooze left the stored alarm away from the reminder day at its time.
+    const int p = AddTask("Pay rent");
+    owner.Data.TaskReminder.replace(p, "True");
+    owner.Data.TaskReminderAlarm.replace(p, "2026/03/12 10:40:00");
+    modal.Then(AsUser([&] {
+        // The text of an entry typed into the priority list, then Enter: no choice.
+        TypeAndEnter(t().ComboPriority, "Low");
+        EXPECT_FALSE(t().Changed);
+        t().ButtonCancel->click();
+    }));
+    EditTask(t(), owner, owner, p);
+    EXPECT_EQ(messages.count(), 0);
+    modal.Then(AsUser([&] {
+        // The day the reminder box shows, picked again: the alarm follows the pick.
+        t().PickerHost()->OpenDateField(1);
+        t().PickerHost()->PickDate(QDate(2026, 3, 12));
+        EXPECT_EQ(t().ReminderAlarm, "2026/03/12 09:00:00");
+        t().ButtonOK->click();
+    }));
+    EditTask(t(), owner, owner, p);
+    EXPECT_EQ(owner.Data.TaskReminderAlarm[p], "2026/03/12 09:00:00");
+}
+
 TEST_F(TaskTest, APickedDeadlineIsStoredInTheFileFormAndTurnsTheDeadlineOn) {
     modal.Then(AsUser([&] {
         t().CheckBoxDeadline->setChecked(false);

@@ -62,12 +62,15 @@ protected:
     static QColor Fore(QWidget* w) { return w->palette().color(QPalette::WindowText); }
     static QColor Colour(long long bgr) { return platform::ColorFromNumber(bgr); }
 
-    // Types into an editable list and presses Enter in it, as the user does.
+    // Types into an editable list and presses Enter in it (press and release), as the user
+    // does.
     static void TypeAndEnter(QComboBox* list, const QString& text) {
         list->setEditText(text);
         list->lineEdit()->setModified(true);  // as typing leaves it
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
         QCoreApplication::sendEvent(list, &enter);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(list, &release);
     }
 
     QStringList Record(int p) const {
@@ -495,6 +498,41 @@ TEST_F(AssignmentCommand, EnterAndLeavingNormaliseTheBoxWithTheFocus) {
         editor.ButtonCancel_Click();
     }));
     commands.NewAssignment();
+}
+
+TEST_F(AssignmentCommand, OnlyTheUsersOwnEditsCountAsChanges) {
+    Term();
+    modal.Then(AsUser([&] {
+        // The text of an entry typed into the type list, then Enter: no choice.
+        TypeAndEnter(editor.ComboTypeList, "Test");
+        EXPECT_FALSE(editor.Changed);
+        // The focus left in the estimate list when the close box ends the use.
+        pickertest::Press(editor.ComboEstTime);
+        pickertest::Release(editor.ComboEstTime);
+        editor.Changed = false;
+        editor.close();
+    }));
+    commands.NewAssignment();
+    EXPECT_EQ(messages.count(), 0);
+    modal.Then(AsUser([&] {
+        // Opened again, the first click elsewhere leaves nothing the user typed.
+        pickertest::Press(editor.TextBoxDescription);
+        EXPECT_FALSE(editor.Changed);
+        editor.ButtonCancel->click();
+    }));
+    commands.NewAssignment();
+    EXPECT_EQ(messages.count(), 0);
+
+    // Picking the reminder day the box shows again moves an alarm that a snooze had moved.
+    const int p = StoredAssignment();
+    store.AssignmentReminderAlarm.replace(p, "2026/03/11 19:25:00");
+    modal.Then(AsUser([&] {
+        editor.PickerHost()->OpenDateField(1);
+        editor.PickerHost()->PickDate(QDate(2026, 3, 11));
+        editor.ButtonOK->click();
+    }));
+    commands.EditAssignment(p);
+    EXPECT_EQ(store.AssignmentReminderAlarm[p], "2026/03/11 19:00:00");
 }
 
 TEST_F(AssignmentCommand, EachDatePickerOpensUnderItsDateBox) {
