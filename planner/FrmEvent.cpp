@@ -190,20 +190,33 @@ void frmEvent::Form_Activate() {
     ResetDatePicker();
 }
 
+namespace {
+
+// The type a class event stores: "TermID", the class's term, "-ClassID", its id.
+QString ClassEventTypeText(const Store& s, int c) {
+    return QStringLiteral("TermID") + s.ClassTerm.value(c) + QStringLiteral("-ClassID") +
+           s.ClassID.value(c);
+}
+
+}  // namespace
+
 void frmEvent::BuildTypeList() {
     ComboType->clear();
-    ComboType->addItem(QStringLiteral("None"));
-    ComboType->addItem(QStringLiteral("Study Time"));
-    ComboType->addItem(TypeListSeparator);
+    AddTypeEntry(ComboType, QStringLiteral("None"), QStringLiteral("None"));
+    AddTypeEntry(ComboType, QStringLiteral("Study Time"), QStringLiteral("Study Time"));
+    AddTypeEntry(ComboType, TypeListSeparator, QStringLiteral("None"));
     const Store& s = host_.store();
     for (int c = 1; c <= s.ClassID.count(); ++c) {
         int term = 0;
         if (ReadInt16(s.ClassTerm.value(c), term) && term == s.CurrentTermID)
-            ComboType->addItem(s.ClassName.value(c));
+            AddTypeEntry(ComboType, s.ClassName.value(c), ClassEventTypeText(s, c));
     }
-    ComboType->addItem(TypeListSeparator);
-    ComboType->addItems(
-        TypeDisplayNames(host_.typeTable(), QStringLiteral("Event"), QStringLiteral("Study Time")));
+    AddTypeEntry(ComboType, TypeListSeparator, QStringLiteral("None"));
+    const TypeTable& types = host_.typeTable();
+    for (int i = 0; i < types.count(); ++i)
+        if (types.TypeCategory.at(i) == QLatin1String("Event") &&
+            types.TypeName.at(i) != QLatin1String("Study Time"))
+            AddTypeEntry(ComboType, TypeDisplayName(types, i), types.TypeName.at(i));
 }
 
 void frmEvent::FillNew() {
@@ -234,8 +247,10 @@ void frmEvent::FillEdit() {
     SetComboText(ComboStartTime, StartTime);
     SetComboText(ComboDuration, Duration);
 
-    // The type: a class of the schedule, "None", or an event type by its stored name. When
-    // nothing matches, no entry is chosen and OK keeps the stored type.
+    // The type: the entry of its class of the schedule, "None", or the entry of an event
+    // type by its stored name (the last class or type of it wins). Entries are found by
+    // their place, never by the name they show. When nothing matches, no entry is chosen
+    // and OK keeps the stored type.
     ComboType->setCurrentIndex(-1);
     const Store& s = host_.store();
     if (TypeText.contains(QLatin1String("ClassID")) && TypeText.contains(QLatin1String("TermID"))) {
@@ -247,20 +262,16 @@ void frmEvent::FillEdit() {
         for (int c = 1; c <= s.ClassID.count(); ++c) {
             if (s.ClassTerm.value(c) != term || s.ClassID.value(c) != cls) continue;
             platform::LetPendingEventsRun(this);
-            const int entry = ComboType->findText(s.ClassName.value(c), Qt::MatchExactly);
+            const int entry = LastEntryStoring(ComboType, ClassEventTypeText(s, c));
             if (entry >= 0) ComboType->setCurrentIndex(entry);
         }
     } else if (TypeText == QLatin1String("None")) {
         ComboType->setCurrentIndex(0);
     } else {
         // "Study Time" stands in the list under its own name, whatever its custom name.
-        const QString shown =
-            TypeText == QLatin1String("Study Time")
-                ? TypeText
-                : TypeDisplayName(host_.typeTable(), QStringLiteral("Event"), TypeText);
-        if (!shown.isEmpty())
-            ComboType->setCurrentIndex(ComboType->findText(shown, Qt::MatchExactly));
+        ComboType->setCurrentIndex(LastEntryStoring(ComboType, TypeText));
     }
+    storedTypeEntry_ = ComboType->currentIndex();
 
     LabelDate->setText(host_.eventDateCaption());
     // A stored date that does not read leaves the day the user works on.
@@ -286,23 +297,12 @@ bool frmEvent::RunOKChecks() {
 }
 
 void frmEvent::ResolveType() {
-    // No entry chosen (a class event whose class is gone): the stored type stays.
-    if (ComboType->currentIndex() < 0) return;
-    const QString chosen = ComboType->currentText();
-    if (chosen == QLatin1String("None")) {
-        TypeText = chosen;
-        return;
-    }
-    TypeNameForDisplayName(host_.typeTable(), QStringLiteral("Event"), chosen, TypeText);
-    // A class of the current term wins over a type of the same name.
-    const Store& s = host_.store();
-    for (int c = 1; c <= s.ClassID.count(); ++c) {
-        int term = 0;
-        if (ReadInt16(s.ClassTerm.value(c), term) && term == s.CurrentTermID &&
-            s.ClassName.value(c) == chosen)
-            TypeText = QStringLiteral("TermID") + s.ClassTerm.value(c) +
-                       QStringLiteral("-ClassID") + s.ClassID.value(c);
-    }
+    // The chosen entry's type, by its place in the list: a class, or a type of the same
+    // shown name, is the one the user chose. No entry chosen (a class event whose class is
+    // gone), or the stored type's own entry still chosen: the stored type stays.
+    const int entry = ComboType->currentIndex();
+    if (entry < 0 || (Mode == QLatin1String("Edit") && entry == storedTypeEntry_)) return;
+    TypeText = StoredTypeOf(ComboType, entry);
 }
 
 void frmEvent::ComputeEventReminder() {
@@ -339,7 +339,11 @@ void frmEvent::CheckboxReminder_Click() {
 }
 
 void frmEvent::ComboType_Click() {
-    if (ComboType->currentText() == TypeListSeparator) ComboType->setCurrentIndex(0);
+    // A separator line (not a class or type that happens to look like one) turns into "None".
+    const int entry = ComboType->currentIndex();
+    if (ComboType->currentText() == TypeListSeparator &&
+        StoredTypeOf(ComboType, entry) == QLatin1String("None"))
+        ComboType->setCurrentIndex(0);
     Changed = true;
 }
 
@@ -370,9 +374,14 @@ void frmEvent::CheckEventPastMidnight() {
     const QString clock = blank < 0 ? start : start.left(blank);
     const qsizetype colon = clock.indexOf(QLatin1Char(':'));
     double hours = LeadingNumber(colon < 0 ? clock : clock.left(colon));
-    const double minutes = colon < 0 ? 0 : LeadingNumber(clock.mid(colon + 1));
+    double minutes = colon < 0 ? 0 : LeadingNumber(clock.mid(colon + 1));
     if (hours == 12) hours = 0;
     if (blank >= 0 && start.mid(blank + 1) == QLatin1String("PM")) hours += 12;
+    // A time of day in any form the shared reader takes (the locale's "02:00 P. M." too).
+    if (const QTime t = platform::ParseTimeText(start); t.isValid()) {
+        hours = t.hour();
+        minutes = t.minute();
+    }
     const double length = AmountUnitMinutes(ComboDuration->currentText(), Qt::CaseSensitive);
     if (minutes + length + hours * 60 > 1440)
         ShowEditorNotice(

@@ -123,6 +123,8 @@ private:
     bool SkipActivate = false;
     // While the activation fills the controls, the boxes' normalisers stay quiet.
     bool filling_ = false;
+    // The type list's entry of the stored type, chosen when the record was filled in.
+    int storedTypeEntry_ = -1;
     // The event recurred when the date picker's pick began.
     bool pickedWhileRecurring_ = false;
 };

@@ -170,8 +170,11 @@ void FrmTask::Form_Activate() {
 
 void FrmTask::BuildTypeList() {
     ComboType->clear();
-    ComboType->addItem(QStringLiteral("None"));
-    ComboType->addItems(TypeDisplayNames(host_.typeTable(), QStringLiteral("Task")));
+    AddTypeEntry(ComboType, QStringLiteral("None"), QStringLiteral("None"));
+    const TypeTable& types = host_.typeTable();
+    for (int i = 0; i < types.count(); ++i)
+        if (types.TypeCategory.at(i) == QLatin1String("Task"))
+            AddTypeEntry(ComboType, TypeDisplayName(types, i), types.TypeName.at(i));
 }
 
 void FrmTask::FillNew() {
@@ -209,12 +212,11 @@ void FrmTask::FillEdit() {
     ShowDone(done);
     SetComboText(ComboPriority, Priority);
 
-    // The type; a type no longer in the table shows nothing and is kept by OK.
-    const QString shown =
-        TypeText == QLatin1String("None")
-            ? TypeText
-            : TypeDisplayName(host_.typeTable(), QStringLiteral("Task"), TypeText);
-    ComboType->setCurrentIndex(shown.isEmpty() ? -1 : ComboType->findText(shown, Qt::MatchExactly));
+    // The type's own entry (of a type named twice, the later); a type no longer in the
+    // table shows nothing and is kept by OK.
+    storedTypeEntry_ =
+        TypeText == QLatin1String("None") ? 0 : LastEntryStoring(ComboType, TypeText);
+    ComboType->setCurrentIndex(storedTypeEntry_);
     SetComboText(ComboPercentComplete, PercentComplete);
 
     const QDate deadline = DateTextOr(TaskDateText, selected);
@@ -244,14 +246,11 @@ void FrmTask::FillEdit() {
 // ---- OK ----
 
 bool FrmTask::RunOKChecks() {
-    // No entry chosen (a type no longer in the table): the stored type stays.
-    if (ComboType->currentIndex() >= 0) {
-        const QString chosen = ComboType->currentText();
-        if (chosen == QLatin1String("None"))
-            TypeText = chosen;
-        else
-            TypeNameForDisplayName(host_.typeTable(), QStringLiteral("Task"), chosen, TypeText);
-    }
+    // The chosen entry's type, by its place in the list. No entry chosen (a type no longer
+    // in the table), or the stored type's own entry still chosen: the stored type stays.
+    const int entry = ComboType->currentIndex();
+    if (entry >= 0 && !(Mode == QLatin1String("Edit") && entry == storedTypeEntry_))
+        TypeText = StoredTypeOf(ComboType, entry);
     // An armed reminder leaves the reminders window's list until it falls due.
     if (CheckboxReminder->isChecked()) ReminderList = QStringLiteral("False");
     Deleted = false;

@@ -90,4 +90,6 @@ private:
     // While the activation fills the controls: the boxes' normalisers stay quiet and the
     // alarm handed over is kept.
     bool filling_ = false;
+    // The type list's entry of the stored type, chosen when the record was filled in.
+    int storedTypeEntry_ = -1;
 };

@@ -21,3 +21,17 @@ void SetComboText(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     combo->setEditText(text);
 }
+
+void AddTypeEntry(QComboBox* combo, const QString& shown, const QString& storedType) {
+    combo->addItem(shown, storedType);
+}
+
+QString StoredTypeOf(const QComboBox* combo, int entry) {
+    return combo->itemData(entry).toString();
+}
+
+int LastEntryStoring(const QComboBox* combo, const QString& storedType) {
+    for (int i = combo->count() - 1; i >= 0; --i)
+        if (combo->itemData(i).toString() == storedType) return i;
+    return -1;
+}

@@ -16,3 +16,12 @@ QComboBox* CreateChoiceList(QWidget* parent, const QString& name);
 // Replaces the whole text of an editable box, selecting the list entry of that text when
 // there is one.
 void SetComboText(QComboBox* combo, const QString& text);
+
+// The type lists of the task and event editors carry, beside each entry's shown name, the
+// type that records store for it (Qt::UserRole), so that an entry is found and read back
+// by its place in the list: two entries may show the same name (a custom name equal to
+// another type's name, a class named like a type).
+void AddTypeEntry(QComboBox* combo, const QString& shown, const QString& storedType);
+QString StoredTypeOf(const QComboBox* combo, int entry);
+// The last entry that stores `storedType`, or -1.
+int LastEntryStoring(const QComboBox* combo, const QString& storedType);

@@ -10,10 +10,20 @@ ClockSource& source() {
 }  // namespace
 
 QDateTime Now() {
-    return source() ? source()() : QDateTime::currentDateTime();
+    return WallClock(source() ? source()() : QDateTime::currentDateTime());
 }
 QDate Today() {
     return Now().date();
+}
+
+QDateTime WallClock(const QDate& date, const QTime& time) {
+    if (!date.isValid() || !time.isValid()) return {};
+    // UTC has no daylight saving time and is the lightest zone Qt computes with.
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDateTime WallClock(const QDateTime& moment) {
+    return WallClock(moment.date(), moment.time());
 }
 
 ClockSource SetClock(ClockSource s) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
 #include "store/Store.h"
@@ -97,7 +98,7 @@ bool SnoozeRecord(Store& s, const QString& mode, const QString& id, const QDateT
         const ItemReminder f = task ? TaskReminderFields(s) : AssignmentReminderFields(s);
         f.reminder.replace(p, kTrue);
         f.date.replace(p, FormatStoredDate(alarm.date()));
-        f.time.replace(p, platform::FormatMediumTime(alarm.time()));
+        f.time.replace(p, platform::FormatMediumTimeForFiles(alarm.time()));
         f.alarm.replace(p, AlarmText(alarm));
         f.list.replace(p, kFalse);
         if (task)
@@ -137,7 +138,8 @@ void ResetTheTime(Store& s, PopupReminderRows& rows, int& selectedRow, const QSt
     // The alarm keeps whole minutes: the seconds of now are dropped.
     const QDateTime alarm = AddMinutes(now, SnoozeMinutes(snoozeText));
     SnoozeRecord(s, rows.ReminderListMode.at(r - 1), rows.ReminderListID.at(r - 1),
-                 QDateTime(alarm.date(), QTime(alarm.time().hour(), alarm.time().minute())),
+                 platform::WallClock(alarm.date(),
+                                     QTime(alarm.time().hour(), alarm.time().minute())),
                  savers);
     rows.RemoveRow(r);
     ClampSelection(selectedRow, rows.count());

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/LocaleFormats.h"
 #include "platform/Units.h"
 #include "schedule/MainViewPort.h"
 #include "store/Store.h"
 
 int EventStartSlot(const QString& eventTime) {
+    // Every form the program reads as a time of day, in the locale that wrote it or in
+    // English, by the one shared reader.
+    const QTime t = platform::ParseTimeText(eventTime);
+    if (t.isValid()) return (t.hour() * 60 + t.minute()) / 5;
     const qsizetype blank = eventTime.indexOf(QLatin1Char(' '));
     if (blank < 0) return 0;
     const QStringView clock = QStringView(eventTime).left(blank);

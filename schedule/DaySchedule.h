@@ -18,8 +18,10 @@ constexpr int kSlotPixels = 4;
 // scroll bar, the column width being the schedule's width shared by the day's columns.
 void LayoutDaySchedule(const Store& store, const MainViewPort& view, EventRows& rows);
 
-// The slot an EventTime text ("9:00 AM", "09:00 AM", "12:30 PM") starts in; 0 (12:00 AM)
-// when the text does not have that form.
+// The slot an EventTime text starts in: any time of day platform::ParseTimeText reads
+// ("9:00 AM", "09:00 AM", "12:30 PM", "02:00 P. M."); otherwise the hour and minutes
+// before its first blank, in the afternoon when "PM" follows; 0 (12:00 AM) when the text
+// has no such form.
 int EventStartSlot(const QString& eventTime);
 
 // The last slot an event from start with this EventDuration text ("30 Minutes",

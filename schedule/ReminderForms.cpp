@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
@@ -18,8 +19,8 @@ QDateTime FromSerialSeconds(qint64 serial) {
     const qint64 day =
         serial >= 0 ? serial / kSecondsPerDay : -((-serial - 1) / kSecondsPerDay) - 1;
     const qint64 second = serial - day * kSecondsPerDay;
-    return QDateTime(QDate::fromJulianDay(day),
-                     QTime::fromMSecsSinceStartOfDay(int(second * 1000)));
+    return platform::WallClock(QDate::fromJulianDay(day),
+                               QTime::fromMSecsSinceStartOfDay(int(second * 1000)));
 }
 
 bool IsAsciiLetter(QChar c) {
@@ -41,16 +42,14 @@ QDateTime ReadMoment(const QString& text) {
     const qsizetype blank = t.indexOf(QLatin1Char(' '));
     const QDate date = ReadDateText(blank < 0 ? t : t.left(blank));
     if (!date.isValid()) return {};
-    if (blank < 0) return QDateTime(date, QTime(0, 0));
-    const QTime time = platform::ParseTimeText(t.mid(blank + 1));
-    return time.isValid() ? QDateTime(date, time) : QDateTime();
+    if (blank < 0) return platform::WallClock(date, QTime(0, 0));
+    return platform::WallClock(date, platform::ParseTimeText(t.mid(blank + 1)));
 }
 
 QDateTime OccurrenceStart(const QDate& day, const QString& startTime) {
     if (!day.isValid()) return {};
-    if (startTime.trimmed().isEmpty()) return QDateTime(day, QTime(0, 0));
-    const QTime time = platform::ParseTimeText(startTime);
-    return time.isValid() ? QDateTime(day, time) : QDateTime();
+    if (startTime.trimmed().isEmpty()) return platform::WallClock(day, QTime(0, 0));
+    return platform::WallClock(day, platform::ParseTimeText(startTime));
 }
 
 qint64 SerialSeconds(const QDateTime& moment) {

@@ -5,8 +5,10 @@
 // in minutes, and the one rule that tidies a typed amount with its unit (an event's length
 // and lead, the reminders window's snooze time).
 //
-// Moments are compared and moved as plain calendar arithmetic (whole days of 86400
-// seconds), so a change of the clocks for daylight saving moves no alarm.
+// Moments are wall-clock values (platform::WallClock): compared and moved as plain calendar
+// arithmetic (whole days of 86400 seconds), so a change of the clocks for daylight saving
+// moves no alarm and every time zone gives the same texts, also for a time of day that
+// the local clock skips or repeats.
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/LocaleFormats.h"
@@ -31,25 +32,42 @@ int WholeOr0(const QString& text) {
 }
 
 // A time of day as a reminder time box may hold it: the stored forms ("9:00 AM",
-// "09:00 AM", "21:00") and an hour with AM or PM alone ("7 pm").
+// "09:00 AM", "21:00", the locale's "09:00 P. M.") and an hour with its day-half word
+// alone ("7 pm", "7 p. m.").
 QTime ReadReminderTime(const QString& text) {
     const QTime t = platform::ParseTimeText(text);
     if (t.isValid()) return t;
-    static const QRegularExpression hourOnly(
-        QStringLiteral("^\\s*(\\d{1,2})\\s*([AaPp][Mm])\\s*$"));
+    static const QRegularExpression hourOnly(QStringLiteral("^\\s*(\\d{1,2})\\s*(\\S.*)$"));
     const QRegularExpressionMatch m = hourOnly.match(text);
     if (!m.hasMatch()) return {};
     int h = m.captured(1).toInt();
-    if (h < 1 || h > 12) return {};
-    const bool pm = m.captured(2).toUpper() == QLatin1String("PM");
+    const int half = platform::DayHalfOf(m.captured(2));
+    if (h < 1 || h > 12 || half <= 0) return {};
     if (h == 12) h = 0;
-    return QTime(pm ? h + 12 : h, 0);
+    return QTime(half == 2 ? h + 12 : h, 0);
 }
 
-// Rounds half away from zero, as the "#0" format does; a hair of tolerance keeps a
-// half that the division could not represent exactly (89.4999...) a half.
+// The share of its size by which a quotient of two decimal texts may miss the exact value
+// in binary arithmetic (18.9 / 21 x 100 gives 89.99999999999999, not 90); far above that
+// error, far below the distance of any other quotient of such texts from a whole number
+// or a half.
+constexpr double kQuotientTolerance = 1e-10;
+
+double Tolerance(double v) {
+    return kQuotientTolerance * std::max(1.0, std::abs(v));
+}
+
+// A percentage within the tolerance of a whole number is that whole number, so that the
+// steps of the letter ladder are met exactly where the exact quotient meets them.
+double SnapToWhole(double p) {
+    const double whole = std::round(p);
+    return std::abs(p - whole) <= Tolerance(p) ? whole : p;
+}
+
+// Rounds half away from zero, as the "#0" format does; the tolerance keeps a half that
+// the division could not represent exactly (89.4999...) a half.
 double RoundHalfAway(double v) {
-    const double r = std::floor(std::abs(v) + 0.5 + 1e-9);
+    const double r = std::floor(std::abs(v) + 0.5 + Tolerance(v));
     return v < 0 ? -r : r;
 }
 
@@ -120,7 +138,7 @@ QString NormalizeTimeOfDayText(const QString& typed) {
         (platform::ParseShortDate(typed).isValid() || ParseStoredDate(typed).isValid()))
         t = QTime(0, 0);
     if (!t.isValid()) t = QTime(9, 0);
-    return platform::FormatMediumTime(t);
+    return platform::FormatMediumTimeForFiles(t);
 }
 
 int MinutesLeft(const QString& estTime, const QString& percent, bool done) {
@@ -146,7 +164,7 @@ bool AcceptablePoints(const QString& text) {
 AssignmentGrade GradeOf(const QString& score, const QString& total) {
     double s = 0, t = 0;
     if (!ReadLocaleNumber(score, s) || !ReadLocaleNumber(total, t) || t == 0) return {};
-    const double p = s * 100.0 / t;
+    const double p = SnapToWhole(s * 100.0 / t);
     // Numbers no score reaches (a damaged file's) give no grade rather than a text of
     // hundreds of digits or "inf".
     if (!(std::abs(p) < kLargestPercent)) return {};

@@ -32,8 +32,9 @@ QString NormalizeEstTimeText(const QString& typed);
 // A type of 11 characters or more keeps its first 10.
 QString NormalizeTypeText(const QString& typed);
 // A typed time of day (a reminder time, an event's start) in the locale's medium time form
-// ("07:30 PM"): the stored forms, an hour with AM or PM alone ("7 pm"), and a date alone
-// (its midnight) are read; any other text gives "09:00 AM".
+// as the data files keep it ("07:30 PM", platform::FormatMediumTimeForFiles): the forms
+// platform::ParseTimeText reads, an hour with its day-half word alone ("7 pm"), and a date
+// alone (its midnight) are read; any other text gives "09:00 AM" in that form.
 QString NormalizeTimeOfDayText(const QString& typed);
 
 // ---- Progress ----

@@ -264,6 +264,10 @@ void EditorDialog::showEvent(QShowEvent* event) {
 }
 
 void EditorDialog::reject() {
+    // Escape is the Cancel button's key: while that button is disabled (the term editor's
+    // class panel is open) it does nothing, so the rules of when Cancel may end the editor
+    // hold for the keyboard too. The close box stays a way out, as its own handler says.
+    if (!ButtonCancel->isEnabled()) return;
     ButtonCancel_Click();
 }
 

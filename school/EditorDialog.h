@@ -16,10 +16,10 @@
 //   the flags are cleared after it, so loading never counts as an edit.
 // - Edit handlers set Changed (and the date picker's picks do).
 // - OK runs RunOKChecks; when they pass: Cancelled false, CloseForm true, hidden.
-// - Cancel, Escape and the close box run ConfirmCancel: when Changed, the editor's
-//   question for its mode (Yes/No); any answer but Yes keeps the editor open with all its
-//   values and flags; otherwise Cancelled and CloseForm true, and the editor hides. The
-//   close box never destroys the editor.
+// - Cancel, Escape (while Cancel is enabled) and the close box run ConfirmCancel: when
+//   Changed, the editor's question for its mode (Yes/No); any answer but Yes keeps the
+//   editor open with all its values and flags; otherwise Cancelled and CloseForm true, and
+//   the editor hides. The close box never destroys the editor.
 // - Delete: Deleted false, the Delete question; Yes: Deleted true, CloseForm true,
 //   Cancelled false, hidden.
 // - picHelp switches to What's-This help mode.
@@ -217,7 +217,7 @@ protected:
     // Each use starts with the focus where the editor's activation puts it (or where the
     // first use found it), never in a box the previous use left it in (see the .cpp).
     void showEvent(QShowEvent* event) override;
-    void reject() override;  // Escape: as Cancel
+    void reject() override;  // Escape: as Cancel, while Cancel is enabled
 
 private:
     EditorOwner& owner_;

@@ -1,5 +1,6 @@
 #include "school/Gpa.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "school/AssignmentRules.h"
@@ -11,11 +12,12 @@ namespace {
 const QString kDeletedRecord = QStringLiteral("DELETED RECORD");
 
 // Rounds half away from zero at the given number of decimals, as the "#0" and "#0.00"
-// formats do; a hair of tolerance keeps a half that the division could not represent
-// exactly a half.
+// formats do; a hair of tolerance, in proportion to the value, keeps a half that the
+// division of sums of decimal texts could not represent exactly (89.4999...) a half.
 double RoundAway(double v, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double r = std::floor(std::abs(v) * scale + 0.5 + 1e-9) / scale;
+    const double scaled = std::abs(v) * std::pow(10.0, decimals);
+    const double r =
+        std::floor(scaled + 0.5 + 1e-10 * std::max(1.0, scaled)) / std::pow(10.0, decimals);
     return v < 0 ? -r : r;
 }
 

@@ -85,16 +85,24 @@ void SchoolCommands::SelectOrEditTerm() {
     if (!select_ || !term_) return;
     frmSelectCourseSchedule& choice = *select_;
     QStringList names;
-    ListTermsNewestFirst(store_, choice.SelectTermIDs, names);
+    QList<int> positions;
+    ListTermsNewestFirst(store_, choice.SelectTermIDs, names, &positions);
     choice.ComboTermList->clear();
     choice.ComboTermList->addItems(names);
     if (store_.TermID.count() > 0) {
         choice.ButtonActive->setEnabled(true);
         choice.ButtonEdit->setEnabled(true);
-        choice.ComboTermList->setCurrentIndex(
-            store_.CurrentTermName.isEmpty()
-                ? -1
-                : choice.ComboTermList->findText(store_.CurrentTermName));
+        // The current term's own entry; of two terms of its name, the one with its id.
+        int current = -1;
+        for (int k = 0; k < names.size() && !store_.CurrentTermName.isEmpty(); ++k) {
+            if (names.at(k) != store_.CurrentTermName) continue;
+            if (current < 0) current = k;
+            if (choice.SelectTermIDs.at(k) == store_.CurrentTermID) {
+                current = k;
+                break;
+            }
+        }
+        choice.ComboTermList->setCurrentIndex(current);
     }
     if (choice.SelectTermIDs.isEmpty()) {
         choice.ButtonActive->setEnabled(false);
@@ -104,7 +112,13 @@ void SchoolCommands::SelectOrEditTerm() {
 
     if (choice.Cancelled) return;
     if (choice.ChangeTerm) {
-        SelectTerm(choice.ComboTermList->currentText());
+        // The chosen entry's own term, also where two terms share its name; with no entry
+        // chosen, the rule for a name that is not found picks the newest term.
+        const int entry = choice.ComboTermList->currentIndex();
+        if (entry >= 0 && entry < positions.size())
+            SelectCurrentTermAt(store_, positions.at(entry), links_.TermSelected);
+        else
+            SelectTerm(choice.ComboTermList->currentText());
         return;
     }
     EditTerm(choice.StartNewTerm);

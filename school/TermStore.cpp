@@ -1,6 +1,7 @@
 #include "school/TermStore.h"
 
 #include "platform/LocaleFormats.h"
+#include "schedule/RowCommon.h"
 #include "school/EditorStore.h"
 #include "store/DataFiles.h"
 #include "store/Store.h"
@@ -70,6 +71,14 @@ void LoadTermIntoEditor(const Store& store, int termId, TermEditorFields& f, con
         int id = 0;
         if (ReadInt16(store.ClassID.value(c), id)) highest = std::max(highest, id);
     }
+    // The class events still name their class after it is deleted: a new class taking its
+    // id would inherit its events and their reminders.
+    for (int e = 1; e <= store.EventType.count(); ++e) {
+        const ClassEventType type = ReadClassEventType(store.EventType.value(e));
+        int id = 0;
+        if (type.isClassEvent && type.hasDash && ReadInt16(type.classPart, id))
+            highest = std::max(highest, id);
+    }
     f.EditorNextClassID = highest + 1;
     for (int c = 1; c <= store.ClassID.count(); ++c)
         if (SameId(store.ClassTerm.value(c), termId))
@@ -131,15 +140,18 @@ QStringList LiveTermNames(const Store& store) {
     return names;
 }
 
-void ListTermsNewestFirst(const Store& store, QList<int>& ids, QStringList& names) {
+void ListTermsNewestFirst(const Store& store, QList<int>& ids, QStringList& names,
+                          QList<int>* positions) {
     ids.clear();
     names.clear();
+    if (positions) positions->clear();
     for (int p = store.TermName.count(); p >= 1; --p) {
         if (store.TermName.value(p) == kDeletedRecord) continue;
         int id = 0;
         ReadInt16(store.TermID.value(p), id);
         ids << id;
         names << store.TermName.value(p);
+        if (positions) *positions << p;
     }
 }
 

@@ -36,7 +36,9 @@ inline const char* const kNewClassBackColor = "16777215";
 
 // Fills the fields for the term with that id: its name and dates (today's date for a term
 // that is not there, or whose stored date cannot be read), its classes (those named
-// "DELETED RECORD" too) and the next class id, one above the highest of all terms.
+// "DELETED RECORD" too) and the next class id: one above the highest id that a class of
+// any term or a class event ("TermID<t>-ClassID<c>") names, so that a new class never
+// takes the id of a deleted class whose events are still stored.
 void LoadTermIntoEditor(const Store& store, int termId, TermEditorFields& fields,
                         const QDate& today);
 
@@ -56,8 +58,10 @@ void ReplaceTermFromEditor(Store& store, int termId, const TermEditorFields& fie
 
 // The names of every term not named "DELETED RECORD", in store order.
 QStringList LiveTermNames(const Store& store);
-// The terms the choice dialog lists, newest first: their ids and names.
-void ListTermsNewestFirst(const Store& store, QList<int>& ids, QStringList& names);
+// The terms the choice dialog lists, newest first: their ids and names, and when asked
+// their positions in the term columns (which tell apart two terms of one name).
+void ListTermsNewestFirst(const Store& store, QList<int>& ids, QStringList& names,
+                          QList<int>* positions = nullptr);
 
 // A new term's name: the season of the month (February to April "Spring", May to July
 // "Summer", August to October "Fall", November to January "Winter"), a blank, the year.

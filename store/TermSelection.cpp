@@ -24,11 +24,11 @@ void MakeCurrent(Store& store, int p) {
     store.CurrentTermEnd = TermDate(store.TermEnd.value(p));
 }
 
-}  // namespace
-
-void SelectCurrentTerm(Store& store, const QString& termName,
-                       const std::function<void()>& afterSelect) {
-    const QString wanted = termName;  // the caller may pass CurrentTermName itself
+// Clears the current term and the assignments in memory, makes current the terms that
+// `chosen` picks (the last one wins), or else the newest not marked deleted, and reads its
+// assignment file.
+void SelectCurrent(Store& store, const std::function<bool(int)>& chosen,
+                   const std::function<void()>& afterSelect) {
     store.CurrentTermName.clear();
     store.CurrentTermID = 0;
     store.CurrentTermStart = QDate(2000, 1, 1);
@@ -37,7 +37,7 @@ void SelectCurrentTerm(Store& store, const QString& termName,
 
     const int terms = store.TermName.count();
     for (int p = 1; p <= terms; ++p)
-        if (store.TermName.value(p) == wanted) MakeCurrent(store, p);
+        if (chosen(p)) MakeCurrent(store, p);
     if (store.CurrentTermName.isEmpty()) {
         for (int p = terms; p >= 1; --p)
             if (store.TermName.value(p) != kDeletedRecord) {
@@ -48,4 +48,18 @@ void SelectCurrentTerm(Store& store, const QString& termName,
     if (!store.CurrentTermName.isEmpty() && store.CurrentTermName != kDeletedRecord)
         LoadAssignments(store);
     if (afterSelect) afterSelect();
+}
+
+}  // namespace
+
+void SelectCurrentTerm(Store& store, const QString& termName,
+                       const std::function<void()>& afterSelect) {
+    const QString wanted = termName;  // the caller may pass CurrentTermName itself
+    SelectCurrent(
+        store, [&store, &wanted](int p) { return store.TermName.value(p) == wanted; },
+        afterSelect);
+}
+
+void SelectCurrentTermAt(Store& store, int position, const std::function<void()>& afterSelect) {
+    SelectCurrent(store, [position](int p) { return p == position; }, afterSelect);
 }

@@ -9,3 +9,8 @@ struct Store;
 // term's name and days left and refreshes the main view.
 void SelectCurrentTerm(Store& store, const QString& termName,
                        const std::function<void()>& afterSelect = {});
+
+// Makes the term at that position of the term columns current (a position that holds no
+// term: the rule for a name that is not found), then as SelectCurrentTerm.
+void SelectCurrentTermAt(Store& store, int position,
+                         const std::function<void()>& afterSelect = {});

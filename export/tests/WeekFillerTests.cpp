@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "export/WeekFillers.h"
+#include "platform/LocaleFormats.h"
+#include "platform/testsupport/TestSupport.h"
 #include "export/tests/ExportTestHelpers.h"
 
 using namespace exports;
@@ -169,3 +171,16 @@ TEST_F(WeekFillers, EventsByStartTimeAtMostSix) {
 }
 
 }  // namespace
+
+// Start times in the words of the locale that wrote them show, and order the day, as the
+// times they name.
+TEST_F(WeekFillers, StartTimesInTheLocalesWords) {
+    testsupport::ScopedLocale spanish{QLocale(QStringLiteral("es_ES"))};
+    AddEvent(s, {.date = "2026/03/11", .desc = "Late", .time = QString::fromUtf8("09:00 p. m.")});
+    AddEvent(s, {.date = "2026/03/11", .desc = "Early", .time = QString::fromUtf8("08:15 A.\u00a0M.")});
+    Events(kRow2);
+    const QString morning = platform::FormatMediumTime(QTime(8, 15)).remove(' ').toLower();
+    const QString evening = platform::FormatMediumTime(QTime(21, 0)).remove(' ').toLower();
+    EXPECT_TRUE(Line(kWed, 0).startsWith("&nbsp;" + morning + " ")) << Line(kWed, 0).toStdString();
+    EXPECT_TRUE(Line(kWed, 1).startsWith("&nbsp;" + evening + " ")) << Line(kWed, 1).toStdString();
+}

@@ -9,6 +9,7 @@
 #include "planner/FrmEvent.h"
 #include "planner/TextEntry.h"
 #include "planner/tests/PlannerTestHelpers.h"
+#include "platform/LocaleFormats.h"
 #include "schedule/tests/StoreFixtures.h"
 
 using namespace plannertest;
@@ -87,6 +88,71 @@ TEST_F(EventEditorTest, ANewEventStartsFromTheMainWindowsDayAndTime) {
     EXPECT_EQ(owner.Data.EventReminderList[1], "False");
 }
 
+// An event starting in the hour the clocks skip or repeat gets its alarm on the wall
+// clock, the same in every zone.
+TEST_F(EventEditorTest, ReminderFieldsAreWallClockTimesInEveryZone) {
+    using namespace testsupport;
+    const struct {
+        const char* zone;
+        QDate day;
+        const char* start;
+        const char* alarm;  // 30 minutes before the start
+    } cases[] = {{kZoneNewYork, {2026, 3, 8}, "2:30 AM", "2026/03/08 02:00:00"},
+                 {kZoneNewYork, {2026, 3, 8}, "3:15 AM", "2026/03/08 02:45:00"},
+                 {kZoneNewYork, {2026, 11, 1}, "1:45 AM", "2026/11/01 01:15:00"},
+                 {kZoneBerlin, {2026, 3, 29}, "2:30 AM", "2026/03/29 02:00:00"},
+                 {kZoneLordHowe, {2026, 10, 4}, "2:30 AM", "2026/10/04 02:00:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone tz(c.zone);
+        owner.SelectedDate = c.day;
+        owner.NewEventTime = c.start;
+        NewEventAs([&] {
+            e().CheckboxReminder->setChecked(true);
+            e().ButtonOK->click();
+        });
+        const Store& s = owner.Data;
+        const int k = s.EventID.count();
+        EXPECT_EQ(s.EventReminderAlarm[k], c.alarm);
+        EXPECT_EQ(s.EventReminderNextAlarm[k], c.alarm);
+        EXPECT_EQ(s.EventReminderCurrentDay[k], c.day.toString("yyyy/MM/dd"));
+    }
+}
+
+// A start time written in the locale's words is the time it names: the reminder counts
+// back from it, tidying keeps it, and the one-day note reads it.
+TEST_F(EventEditorTest, StartTimesReadBackInTheLocaleThatWroteThem) {
+    const struct {
+        const char* locale;
+        const char* stored;  // 9:00 PM as that locale's editor wrote it
+    } cases[] = {{"es_ES", "09:00 P.\u00a0M."},
+                 {"es_ES", "09:00 p. m."},
+                 {"ja_JP", "09:00 \u5348\u5f8c"},
+                 {"de_DE", "21:00"},
+                 {"en_GB", "09:00 pm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        fixtures::EventSpec spec;
+        spec.date = "2026/03/12";
+        spec.time = QString::fromUtf8(c.stored);
+        spec.duration = "2 Hours";
+        const int k = fixtures::AddEvent(owner.Data, spec);
+        owner.Data.EventReminderTime.replace(k, "30 Minutes");
+        modal.Then(AsUser([&] {
+            e().CheckboxReminder->setChecked(true);
+            TypeAndEnter(e().ComboStartTime, e().ComboStartTime->currentText());
+            EXPECT_EQ(platform::ParseTimeText(e().ComboStartTime->currentText()), QTime(21, 0));
+            // Two hours from 9 PM stay within the day: no note.
+            EXPECT_EQ(messages.count(), 0);
+            e().ButtonOK->click();
+        }));
+        EditEvent(e(), owner, owner, k);
+        EXPECT_EQ(owner.Data.EventTime[k], platform::FormatMediumTimeForFiles(QTime(21, 0)));
+        EXPECT_EQ(owner.Data.EventReminderAlarm[k], "2026/03/12 20:30:00");
+    }
+}
+
 TEST_F(EventEditorTest, TheChosenEntryResolvesToATypeNameOrAClassOfTheCurrentTerm) {
     const struct {
         int entry;  // the entry of the type list chosen
@@ -96,8 +162,8 @@ TEST_F(EventEditorTest, TheChosenEntryResolvesToATypeNameOrAClassOfTheCurrentTer
                  {4, "TermID1-ClassID9"},
                  {7, "Birthday"},
                  {6, "Personal"},
-                 // A class wins over a type of the same display name.
-                 {8, "TermID1-ClassID7"}};
+                 // The type shown under a class's name is the type: entries count by place.
+                 {8, "Work"}};
     for (const auto& c : cases) {
         NewEventAs([&] {
             e().ComboType->setCurrentIndex(c.entry);
@@ -105,6 +171,51 @@ TEST_F(EventEditorTest, TheChosenEntryResolvesToATypeNameOrAClassOfTheCurrentTer
             e().ButtonOK->click();
         });
         EXPECT_EQ(owner.Data.EventType.values().last(), c.stored) << c.entry;
+    }
+}
+
+// A class named like a type, or a custom name repeating another type's name, shows two
+// entries of one name: the stored type's own entry is chosen, kept through OK, and each
+// entry stands for its own type.
+TEST_F(EventEditorTest, EntriesOfOneNameAreToldApartByTheirPlace) {
+    fixtures::ClassSpec birthdayClass;
+    birthdayClass.id = "10";
+    birthdayClass.term = "1";
+    birthdayClass.name = "Birthday";
+    fixtures::AddClass(owner.Data, birthdayClass);
+    owner.Types.TypeCustomName[5] = "";          // the type "Birthday" shows its own name
+    owner.Types.TypeCustomName[4] = "Birthday";  // and so does "Personal"
+    const QString line(30, QLatin1Char('-'));
+    const struct {
+        const char* stored;
+        int shownEntry;
+        int chosenEntry;  // -1: the type is left as it was
+        const char* kept;
+    } cases[] = {{"Birthday", 8, -1, "Birthday"},
+                 {"Personal", 7, -1, "Personal"},
+                 {"TermID1-ClassID10", 5, -1, "TermID1-ClassID10"},
+                 {"Birthday", 8, 7, "Personal"},
+                 {"Personal", 7, 5, "TermID1-ClassID10"},
+                 {"TermID1-ClassID10", 5, 8, "Birthday"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fixtures::EventSpec spec;
+        spec.date = "2026/03/12";
+        spec.type = c.stored;
+        const int k = fixtures::AddEvent(owner.Data, spec);
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(Items(e().ComboType),
+                      QStringList({"None", "Study Time", line, "Biology", "Chemistry", "Birthday",
+                                   line, "Birthday", "Birthday", "Biology"}));
+            EXPECT_EQ(e().ComboType->currentIndex(), c.shownEntry);
+            if (c.chosenEntry >= 0) {
+                e().ComboType->setCurrentIndex(c.chosenEntry);
+                emit e().ComboType->activated(c.chosenEntry);
+            }
+            e().ButtonOK->click();
+        }));
+        EditEvent(e(), owner, owner, k);
+        EXPECT_EQ(owner.Data.EventType[k], c.kept);
     }
 }
 

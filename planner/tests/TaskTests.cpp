@@ -296,6 +296,73 @@ TEST_F(TaskTest, TypedPriorityAndTimeAreTidiedAndTabbingThroughMarksTheEditorCha
     EXPECT_EQ(owner.Data.TaskReminderAlarm[1], "2026/03/20 09:00:00");
 }
 
+// The alarm is the reminder day at the typed time on the wall clock, in every zone: also
+// in the hour the clocks skip (a spring day) or repeat (an autumn day).
+TEST_F(TaskTest, TheAlarmIsTheTypedTimeOfDayInEveryZone) {
+    using namespace testsupport;
+    const struct {
+        const char* zone;
+        const char* day;
+        const char* typed;
+        const char* time;
+    } cases[] = {{kZoneNewYork, "2026/03/08", "2:30 am", "02:30"},
+                 {kZoneNewYork, "2026/11/01", "1:30 AM", "01:30"},
+                 {kZoneBerlin, "2026/03/29", "2:45 AM", "02:45"},
+                 {kZoneLordHowe, "2026/10/04", "2:15 AM", "02:15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone tz(c.zone);
+        const int p = AddTask("Early", c.day);
+        modal.Then(AsUser([&] {
+            t().CheckboxReminder->setChecked(true);
+            TypeAndEnter(t().ComboReminderTime, c.typed);
+            EXPECT_EQ(t().ReminderAlarm, QString(c.day) + " " + c.time + ":00");
+            t().ButtonOK->click();
+        }));
+        EditTask(t(), owner, owner, p);
+        EXPECT_EQ(owner.Data.TaskReminderTime[p], QString(c.time) + " AM");
+        EXPECT_EQ(owner.Data.TaskReminderAlarm[p], QString(c.day) + " " + c.time + ":00");
+    }
+}
+
+// A reminder time written in the locale's words reads back as the time it names: the
+// alarm follows it and tidying keeps it. Typed times in the locale's words are written in
+// the form the data files keep (Japanese day-half words do not fit them: "PM").
+TEST_F(TaskTest, ReminderTimesReadBackInTheLocaleThatWroteThem) {
+    const struct {
+        const char* locale;
+        const char* stored;  // 2:00 PM as that locale's editor wrote it
+        const char* typed;   // 7:30 PM as a user of that locale types it
+        const char* shown;   // and as the editor then writes it
+    } cases[] = {{"es_ES", "02:00 P.\u00a0M.", "7:30 p. m.", "07:30 P.\u00a0M."},
+                 {"ja_JP", "02:00 PM", "\u5348\u5f8c7:30", "07:30 PM"},
+                 {"de_DE", "02:00 PM", "19:30", "07:30 PM"},
+                 {"en_GB", "02:00 PM", "7:30 pm", "07:30 PM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const QString stored = QString::fromUtf8(c.stored);
+        const int p = AddTask("Call");
+        owner.Data.TaskReminderTime.replace(p, stored);
+        owner.Data.TaskReminderAlarm.replace(p, "2026/03/12 14:00:00");
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(t().ComboReminderTime->currentText(), stored);
+            t().CheckboxReminder->setChecked(true);
+            EXPECT_EQ(t().ReminderAlarm, "2026/03/12 14:00:00");
+            TypeAndEnter(t().ComboReminderTime, stored);
+            EXPECT_EQ(t().ComboReminderTime->currentText(), stored);
+            EXPECT_EQ(t().ReminderAlarm, "2026/03/12 14:00:00");
+            TypeAndEnter(t().ComboReminderTime, QString::fromUtf8(c.typed));
+            EXPECT_EQ(t().ComboReminderTime->currentText(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(t().ReminderAlarm, "2026/03/12 19:30:00");
+            t().ButtonOK->click();
+        }));
+        EditTask(t(), owner, owner, p);
+        EXPECT_EQ(owner.Data.TaskReminderTime[p], QString::fromUtf8(c.shown));
+        EXPECT_EQ(owner.Data.TaskReminderAlarm[p], "2026/03/12 19:30:00");
+    }
+}
+
 TEST_F(TaskTest, AnEntrysTextTypedWithEnterIsNoChangeAndPickingTheShownReminderDayMovesTheAlarm) {
     // A snooze left the stored alarm away from the reminder day at its time.
     const int p = AddTask("Pay rent");
@@ -334,6 +401,45 @@ TEST_F(TaskTest, APickedDeadlineIsStoredInTheFileFormAndTurnsTheDeadlineOn) {
     NewTask(t(), owner, owner);
     EXPECT_EQ(owner.Data.TaskDate[1], "2026/04/01");
     EXPECT_EQ(owner.Data.TaskDateExists[1], "True");
+}
+
+// A custom name that repeats another type's name shows two entries of one name: each
+// stands for its own type, and a task's type that the user leaves alone stays as stored.
+TEST_F(TaskTest, EntriesOfOneNameAreToldApartByTheirPlace) {
+    owner.Types.TypeCustomName[2] = "School";  // "Recreation" shown as "School"
+    const struct {
+        const char* stored;
+        int shownEntry;
+        int chosenEntry;  // -1: the type is left as it was
+        const char* kept;
+    } cases[] = {{"School", 1, -1, "School"},
+                 {"Recreation", 3, -1, "Recreation"},
+                 {"Recreation", 3, 1, "School"},
+                 {"School", 1, 3, "Recreation"},
+                 {"None", 0, 2, "Personal"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const int p = AddTask("Typed");
+        owner.Data.TaskType.replace(p, c.stored);
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(Items(t().ComboType), QStringList({"None", "School", "Errands", "School"}));
+            EXPECT_EQ(t().ComboType->currentIndex(), c.shownEntry);
+            if (c.chosenEntry >= 0) {
+                t().ComboType->setCurrentIndex(c.chosenEntry);
+                emit t().ComboType->activated(c.chosenEntry);
+            }
+            t().ButtonOK->click();
+        }));
+        EditTask(t(), owner, owner, p);
+        EXPECT_EQ(owner.Data.TaskType[p], c.kept);
+    }
+    // A new task stores the type of the entry chosen.
+    modal.Then(AsUser([&] {
+        t().ComboType->setCurrentIndex(1);
+        t().ButtonOK->click();
+    }));
+    NewTask(t(), owner, owner);
+    EXPECT_EQ(owner.Data.TaskType.values().last(), "School");
 }
 
 TEST_F(TaskTest, ATypeNoLongerInTheTableIsKeptThroughOk) {

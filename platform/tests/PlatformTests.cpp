@@ -57,6 +57,69 @@ TEST(LocaleFormats, TimeTexts) {
         EXPECT_EQ(ParseTimeText(c.text), c.expected) << c.text;
 }
 
+// Every locale's medium time form reads back in that locale, and so does the English form;
+// the form the data files keep always fits their code page and reads back in English too.
+TEST(LocaleFormats, TimesOfDayReadBackInEveryLocale) {
+    const QTime times[] = {QTime(0, 5), QTime(2, 0), QTime(11, 59), QTime(12, 30), QTime(14, 0),
+                           QTime(23, 45)};
+    for (const char* name : {"en_US", "es_ES", "ja_JP", "de_DE", "en_GB", "zh_CN", "el_GR",
+                             "ar_EG", "fa_IR", "ko_KR"}) {
+        SCOPED_TRACE(name);
+        QString stored;
+        {
+            testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(name))};
+            for (const QTime& t : times) {
+                EXPECT_EQ(ParseTimeText(FormatMediumTime(t)), t) << FormatMediumTime(t).toStdString();
+                EXPECT_EQ(ParseTimeText(QLocale::c().toString(t, "h:mm AP")), t);
+                const QString kept = FormatMediumTimeForFiles(t);
+                EXPECT_TRUE(FitsCp1252(kept)) << kept.toStdString();
+                EXPECT_EQ(ParseTimeText(kept), t) << kept.toStdString();
+            }
+            stored = FormatMediumTimeForFiles(QTime(14, 0));
+        }
+        EXPECT_EQ(ParseTimeText(stored), QTime(14, 0)) << "in English: " << stored.toStdString();
+    }
+}
+
+TEST(LocaleFormats, TimeTextsInTheLocalesWords) {
+    const struct {
+        const char* locale;
+        const char* text;
+        QTime expected;
+    } cases[] = {
+        {"es_ES", "02:00 p. m.", QTime(14, 0)},
+        {"es_ES", "02:00 P. M.", QTime(14, 0)},
+        {"es_ES", "2:00 p.m.", QTime(14, 0)},
+        {"es_ES", "12:10 a. m.", QTime(0, 10)},
+        {"es_ES", "09:00 AM", QTime(9, 0)},
+        {"es_ES", "13:00 p. m.", QTime()},
+        {"es_ES", "02:00 x. m.", QTime()},
+        {"ja_JP", "02:00 \u5348\u5f8c", QTime(14, 0)},
+        {"ja_JP", "\u5348\u524d10:30", QTime(10, 30)},
+        {"ja_JP", "02:00 PM", QTime(14, 0)},
+        {"ja_JP", "\u5348\u5f8c02:00 \u5348\u5f8c", QTime()},
+        {"de_DE", "02:00 PM", QTime(14, 0)},
+        {"de_DE", "14:00", QTime(14, 0)},
+        {"en_GB", "02:00 pm", QTime(14, 0)},
+        {"en_GB", "2:00 p.m.", QTime(14, 0)},
+        {"ar_EG", "\u0660\u0662:\u0660\u0660 \u0645", QTime(14, 0)},
+        // A Spanish folder read in English.
+        {"en_US", "02:00 P. M.", QTime(14, 0)},
+        {"en_US", "02:00 \u5348\u5f8c", QTime()},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(ParseTimeText(text), c.expected) << c.locale << " " << text.toStdString();
+    }
+    testsupport::ScopedLocale japanese{QLocale(QStringLiteral("ja_JP"))};
+    EXPECT_EQ(FormatMediumTime(QTime(14, 0)), QString::fromUtf8("02:00 \u5348\u5f8c"));
+    EXPECT_EQ(FormatMediumTimeForFiles(QTime(14, 0)), "02:00 PM");
+    testsupport::ScopedLocale spanish{QLocale(QStringLiteral("es_ES"))};
+    // Qt writes the Spanish words with a no-break space, which the files' code page holds.
+    EXPECT_EQ(FormatMediumTimeForFiles(QTime(14, 0)), QString::fromUtf8("02:00 P.\u00a0M."));
+}
+
 TEST(Codepage, EveryByteSurvivesARoundTrip) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)

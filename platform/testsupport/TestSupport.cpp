@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <ctime>
 
 namespace testsupport {
 
@@ -81,6 +82,28 @@ FixedClock::FixedClock(const QDateTime& now) : now_(std::make_shared<QDateTime>(
 
 FixedClock::~FixedClock() {
     platform::SetClock(std::move(previous_));
+}
+
+ScopedTimeZone::ScopedTimeZone(const char* zone)
+    : previous_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+    qputenv("TZ", zone);
+    ::tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+    if (had_)
+        qputenv("TZ", previous_);
+    else
+        qunsetenv("TZ");
+    ::tzset();
+}
+
+ScopedLocale::ScopedLocale(const QLocale& locale) {
+    QLocale::setDefault(locale);
+}
+
+ScopedLocale::~ScopedLocale() {
+    QLocale::setDefault(previous_);
 }
 
 TempDrive::TempDrive() : previous_(platform::U3()) {

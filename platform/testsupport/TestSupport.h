@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -112,6 +113,40 @@ public:
 private:
     std::shared_ptr<QDateTime> now_;
     platform::ClockSource previous_;
+};
+
+// Sets the machine's time zone (the TZ variable, read again at once) while it lives. The
+// zones are written as POSIX rules, which need no zone database:
+inline constexpr const char* kZoneUtc = "UTC0";
+// America/New_York: the clocks skip 02:00-03:00 on 2026-03-08 and repeat 01:00-02:00 on
+// 2026-11-01.
+inline constexpr const char* kZoneNewYork = "EST5EDT,M3.2.0,M11.1.0";
+// Europe/Berlin: 02:00-03:00 is skipped on 2026-03-29 and repeated on 2026-10-25.
+inline constexpr const char* kZoneBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+// Australia/Lord_Howe: a half-hour shift, 02:00-02:30 skipped on 2026-10-04.
+inline constexpr const char* kZoneLordHowe = "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0";
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    QByteArray previous_;
+    bool had_ = false;
+};
+
+// Makes the locale the program's default (QLocale()) while it lives.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale previous_;
 };
 
 // A temporary U3 drive: the drive folder with its Documents, program and host folders,

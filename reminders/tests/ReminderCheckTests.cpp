@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/testsupport/TestSupport.h"
 #include "reminders/ReminderCheck.h"
 #include "reminders/tests/ReminderFixtures.h"
 
@@ -239,4 +240,43 @@ TEST_F(Check, ASeriesIsListedAndMovedOn) {
     EXPECT_FALSE(Run(kNow.addDays(14)));
     EXPECT_EQ(s.EventReminderCurrentDay[behind], "2026/03/10");
     EXPECT_TRUE(log.saves.isEmpty());
+}
+
+// Alarms in the hour the clocks skip fall due, series move through it and snoozes end in
+// it, each at the wall-clock time its fields name, whatever the machine's zone.
+TEST_F(Check, AlarmsInTheSkippedHourFallDueOnTheWallClock) {
+    using namespace testsupport;
+    const struct {
+        const char* zone;
+        QDate day;  // the clocks skip from 02:00 (Lord Howe: 02:00 to 02:30)
+    } cases[] = {{kZoneNewYork, {2026, 3, 8}}, {kZoneBerlin, {2026, 3, 29}},
+                 {kZoneLordHowe, {2026, 10, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone tz(c.zone);
+        s = Store();
+        rows.Clear();
+        flags = ReminderCheckFlags();
+        const QString day = DateText(c.day);
+        const int task = AddTaskWith(s, {.date = day}, {.alarm = day + " 02:15:00"});
+        const EventSpec daily{.date = DateText(c.day, -7), .recurrence = "Day",
+                              .daily = "TTTTTTT", .time = "2:20 AM"};
+        const QString before = DateText(c.day, -1);
+        const int series = AddEventWith(
+            s, daily,
+            {.lead = "0 Minutes", .alarm = before + " 02:20:00", .currentDay = before,
+             .nextDay = day, .nextAlarm = day + " 02:20:00"});
+
+        // The local clock shows 02:25: the first minutes past the skipped hour's start.
+        FixedClock clock(QDateTime(c.day, QTime(2, 25)));
+        EXPECT_TRUE(Run(platform::Now()));
+        EXPECT_EQ(s.TaskReminderList[task], "True");
+        EXPECT_EQ(s.EventReminder[series], "True");
+        EXPECT_EQ(s.EventReminderList[series], "True");
+        EXPECT_EQ(s.EventReminderCurrentDay[series], day);
+        EXPECT_EQ(s.EventReminderAlarm[series], day + " 02:20:00");
+        EXPECT_EQ(s.EventReminderNextDay[series], DateText(c.day, 1));
+        EXPECT_EQ(s.EventReminderNextAlarm[series], DateText(c.day, 1) + " 02:20:00");
+        EXPECT_EQ(Vec(rows.ReminderListTime), Vec(QStringList{"Today", "5 Minutes Ago"}));
+    }
 }

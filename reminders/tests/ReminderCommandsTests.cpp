@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/testsupport/TestSupport.h"
 #include "reminders/ReminderCommands.h"
 #include "reminders/tests/ReminderFixtures.h"
 
@@ -84,6 +85,19 @@ TEST_F(Commands, ResetTheTimeArmsTheItemAgainFromNow) {
     EXPECT_EQ(log.saves, QStringList({"tasks", "assignments", "events"}));
     EXPECT_EQ(rows.count(), 0);
     EXPECT_EQ(selected, 0);
+}
+
+// A snooze that ends in the hour the clocks skip ends at that wall-clock time.
+TEST_F(Commands, ASnoozeIntoTheSkippedHourEndsOnTheWallClock) {
+    testsupport::ScopedTimeZone tz(testsupport::kZoneNewYork);
+    const int task = AddTaskWith(s, {.date = "2026/03/08"}, kListed);
+    Check();
+    selected = 1;
+    testsupport::FixedClock clock(QDateTime(QDate(2026, 3, 8), QTime(1, 50, 30)));
+    ResetTheTime(s, rows, selected, "1 Hour", platform::Now(), log.savers());
+    EXPECT_EQ(s.TaskReminderAlarm[task], "2026/03/08 02:50:00");
+    EXPECT_EQ(s.TaskReminderDate[task], "2026/03/08");
+    EXPECT_EQ(s.TaskReminderTime[task], "02:50 AM");
 }
 
 TEST_F(Commands, ASnoozeOfNoMinutesIsDueAtTheNextCheck) {

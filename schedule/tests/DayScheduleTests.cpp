@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/testsupport/TestSupport.h"
 #include "schedule/DaySchedule.h"
 #include "schedule/tests/FakeMainView.h"
 #include "schedule/tests/StoreFixtures.h"
@@ -21,10 +22,13 @@ TEST(DaySchedule, StartSlots) {
         {"12:00 PM", 144},
         {"1:15 PM", 159},
         {"11:55 PM", 287},
-        {"9:00 pm", 108},  // only "PM" exactly adds the afternoon
+        // Every form the shared reader takes, in English or the locale's words.
+        {"9:00 pm", 252},
+        {"9:00", 108},
+        {"21:10", 254},
+        {"9:7 AM", 109},
         // Texts of another form start at midnight.
         {"", 0},
-        {"9:00", 0},
         {"nine AM", 0},
         {"13:00 PM", 0},
         {"9:75 AM", 0},
@@ -32,6 +36,20 @@ TEST(DaySchedule, StartSlots) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(EventStartSlot(c.time), c.slot) << c.time;
+}
+
+TEST(DaySchedule, StartSlotsOfTimesInTheLocalesWords) {
+    const struct {
+        const char* locale;
+        const char* time;
+        int slot;
+    } cases[] = {{"es_ES", "02:00 P.\u00a0M.", 168}, {"es_ES", "12:05 a. m.", 1},
+                 {"ja_JP", "02:00 \u5348\u5f8c", 168}, {"ja_JP", "02:00 PM", 168},
+                 {"en_GB", "02:00 pm", 168},          {"de_DE", "14:00", 168}};
+    for (const auto& c : cases) {
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        EXPECT_EQ(EventStartSlot(QString::fromUtf8(c.time)), c.slot) << c.locale << " " << c.time;
+    }
 }
 
 TEST(DaySchedule, EndSlots) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
+#include "platform/testsupport/TestSupport.h"
 #include "schedule/ReminderForms.h"
 #include "schedule/tests/QtTestHelpers.h"
 
@@ -41,10 +43,11 @@ TEST(ReminderForms, AmountsAreTidiedByOneRule) {
 TEST(ReminderForms, AlarmTextsReadBackAsTheMomentTheyName) {
     const QDateTime moment(QDate(2026, 3, 10), QTime(14, 5, 42));
     EXPECT_EQ(AlarmText(moment), "2026/03/10 14:05:00");
-    EXPECT_EQ(ReadMoment("2026/03/10 14:05:00"), QDateTime(QDate(2026, 3, 10), QTime(14, 5)));
+    using platform::WallClock;
+    EXPECT_EQ(ReadMoment("2026/03/10 14:05:00"), WallClock(QDate(2026, 3, 10), QTime(14, 5)));
     // The editors join the short date form and the time list's text.
-    EXPECT_EQ(ReadMoment("3/10/2026 9:00 PM"), QDateTime(QDate(2026, 3, 10), QTime(21, 0)));
-    EXPECT_EQ(ReadMoment("2026/03/10"), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
+    EXPECT_EQ(ReadMoment("3/10/2026 9:00 PM"), WallClock(QDate(2026, 3, 10), QTime(21, 0)));
+    EXPECT_EQ(ReadMoment("2026/03/10"), WallClock(QDate(2026, 3, 10), QTime(0, 0)));
     EXPECT_FALSE(ReadMoment("").isValid());
     EXPECT_FALSE(ReadMoment("soon").isValid());
     EXPECT_FALSE(ReadMoment("2026/03/10 25:00:00").isValid());
@@ -85,7 +88,62 @@ TEST(ReminderForms, AnAlarmHasPassedFromItsOwnSecondOn) {
     EXPECT_FALSE(AlarmHasPassed(QDateTime(), alarm));
     // Calendar arithmetic over a month's end.
     EXPECT_EQ(AddMinutes(QDateTime(QDate(2026, 3, 31), QTime(23, 50)), 15),
-              QDateTime(QDate(2026, 4, 1), QTime(0, 5)));
+              platform::WallClock(QDate(2026, 4, 1), QTime(0, 5)));
+}
+
+// Times of day written in the locale's words give the moments they name.
+TEST(ReminderForms, TimesInTheLocalesWordsGiveTheirMoments) {
+    const struct {
+        const char* locale;
+        const char* day;  // the stored form or the locale's short form
+        const char* time;
+    } cases[] = {{"es_ES", "10/03/2026", "02:00 P.\u00a0M."},
+                 {"es_ES", "2026/03/10", "2:00 p. m."},
+                 {"ja_JP", "2026/03/10", "02:00 \u5348\u5f8c"},
+                 {"de_DE", "10.03.2026", "02:00 PM"},
+                 {"en_GB", "10/03/2026", "02:00 pm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const QString time = QString::fromUtf8(c.time);
+        EXPECT_EQ(ItemAlarmText(c.day, time), "2026/03/10 14:00:00");
+        EXPECT_EQ(OccurrenceAlarmText(QDate(2026, 3, 10), time, "30 Minutes"),
+                  "2026/03/10 13:30:00");
+    }
+}
+
+// Every zone gives the same texts, also for the hours its clocks skip (02:30 on the day
+// daylight saving time starts) or repeat (01:30 on the day it ends).
+TEST(ReminderForms, MomentsAreWallClockTimesInEveryZone) {
+    using namespace testsupport;
+    for (const char* zone : {kZoneUtc, kZoneNewYork, kZoneBerlin, kZoneLordHowe}) {
+        SCOPED_TRACE(zone);
+        ScopedTimeZone tz(zone);
+        for (const QDate day : {QDate(2026, 3, 8), QDate(2026, 3, 29), QDate(2026, 10, 4),
+                                QDate(2026, 10, 25), QDate(2026, 11, 1)}) {
+            SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+            const QString date = day.toString(QStringLiteral("yyyy/MM/dd"));
+            EXPECT_EQ(ItemAlarmText(date, "2:15 AM"), date + " 02:15:00");
+            EXPECT_EQ(ItemAlarmText(date, "01:30 AM"), date + " 01:30:00");
+            EXPECT_EQ(OccurrenceAlarmText(day, "02:30 AM", "0 Minutes"), date + " 02:30:00");
+            EXPECT_EQ(OccurrenceAlarmText(day, "3:00 AM", "1 Hour"), date + " 02:00:00");
+            const EventReminderFields f = ComputeEventReminderFields(day, "02:30 AM", "15 Minutes");
+            EXPECT_EQ(f.alarm, date + " 02:15:00");
+            EXPECT_EQ(f.nextAlarm, f.alarm);
+            // An hour after 01:30 is 02:30 on the wall clock, never 03:30 or 01:30 again.
+            EXPECT_EQ(AlarmText(AddMinutes(ReadMoment(date + " 01:30:00"), 60)), date + " 02:30:00");
+            EXPECT_EQ(SerialSeconds(ReadMoment(date + " 03:00:00")) -
+                          SerialSeconds(ReadMoment(date + " 01:00:00")),
+                      7200);
+            // "Now" read from the local clock compares as the wall-clock time it shows.
+            const QDateTime alarm = ReadMoment(date + " 02:30:00");
+            FixedClock clock(QDateTime(day, QTime(2, 30)));
+            EXPECT_TRUE(AlarmHasPassed(alarm, platform::Now()));
+            clock.Set(QDateTime(day, QTime(2, 29, 59)));
+            EXPECT_FALSE(AlarmHasPassed(alarm, platform::Now()));
+            EXPECT_EQ(AlarmText(platform::Now()), date + " 02:29:00");
+        }
+    }
 }
 
 }  // namespace

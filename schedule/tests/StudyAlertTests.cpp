@@ -164,6 +164,25 @@ TEST(StudyAlert, ButtonsAndTextsForEachRule) {
     }
 }
 
+// Start times written in the locale's words ("10:00 P. M." in Spanish) count as the time
+// they name, in that locale: an evening session of today has not ended at 09:30.
+TEST(StudyAlert, StartTimesReadInTheLocaleThatWroteThem) {
+    const struct {
+        const char* locale;
+        const char* start;
+    } cases[] = {{"es_ES", "10:00 P.\u00a0M."}, {"es_ES", "10:00 p. m."},
+                 {"en_GB", "10:00 pm"},       {"ja_JP", "10:00 \u5348\u5f8c"},
+                 {"de_DE", "22:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const Store s = MakeStore({{0, "01 : 00"}}, {{0, QString::fromUtf8(c.start), "1 Hour"}});
+        FakeMainView view;
+        EXPECT_EQ(UpdateAlertButtons(s, view).StudyScheduled, (std::map<qint64, int>{{0, 60}}));
+        EXPECT_EQ(view.alertVisible, (std::array<bool, 4>{false, false, true, false}));
+    }
+}
+
 TEST(StudyAlert, PlanRunsFromTodayToTheLastOpenDueDate) {
     Store s = MakeStore({{2, "00 : 45"}, {2, "01 : 00"}, {0, "00 : 10"}, {5, "00 : 05", "True"}},
                         {{0, "6:00 PM", "20 Minutes"}, {1, "6:00 PM", "1.5 Hours"}});

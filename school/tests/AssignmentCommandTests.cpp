@@ -430,6 +430,56 @@ TEST_F(AssignmentCommand, ScoresAreCheckedAndTheReminderFollowsItsBox) {
     EXPECT_EQ(store.AssignmentReminderList[p], "True");
 }
 
+// The alarm is the reminder day at the typed time on the wall clock, in every zone: also
+// in the hour the clocks skip or repeat.
+TEST_F(AssignmentCommand, TheAlarmIsTheTypedTimeOfDayInEveryZone) {
+    using namespace testsupport;
+    Term();
+    const struct {
+        const char* zone;
+        const char* day;
+        const char* typed;
+        const char* alarm;
+    } cases[] = {{kZoneNewYork, "2026/03/08", "2:30 AM", "2026/03/08 02:30:00"},
+                 {kZoneNewYork, "2026/11/01", "1:30 AM", "2026/11/01 01:30:00"},
+                 {kZoneBerlin, "2026/03/29", "2:05 am", "2026/03/29 02:05:00"},
+                 {kZoneLordHowe, "2026/10/04", "2:15 AM", "2026/10/04 02:15:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone tz(c.zone);
+        const int p = StoredAssignment();
+        store.AssignmentReminderDate.replace(p, c.day);
+        modal.Then(AsUser([&] {
+            TypeAndEnter(editor.ComboReminderTime, c.typed);
+            EXPECT_EQ(editor.ReminderAlarm, c.alarm);
+            editor.ButtonOK->click();
+        }));
+        commands.EditAssignment(p);
+        EXPECT_EQ(store.AssignmentReminderAlarm[p], c.alarm);
+    }
+}
+
+// A reminder time written in Spanish reads back as the time it names.
+TEST_F(AssignmentCommand, ReminderTimesReadBackInTheLocaleThatWroteThem) {
+    Term();
+    testsupport::ScopedLocale spanish{QLocale(QStringLiteral("es_ES"))};
+    const QString afternoon = QString::fromUtf8("02:00 P.\u00a0M.");
+    const int p = StoredAssignment();
+    store.AssignmentReminderTime.replace(p, afternoon);
+    store.AssignmentReminderAlarm.replace(p, "2026/03/11 14:00:00");
+    modal.Then(AsUser([&] {
+        TypeAndEnter(editor.ComboReminderTime, afternoon);
+        EXPECT_EQ(editor.ComboReminderTime->currentText(), afternoon);
+        EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 14:00:00");
+        TypeAndEnter(editor.ComboReminderTime, "7 p. m.");
+        EXPECT_EQ(editor.ComboReminderTime->currentText(), QString::fromUtf8("07:00 P.\u00a0M."));
+        EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 19:00:00");
+        editor.ButtonOK->click();
+    }));
+    commands.EditAssignment(p);
+    EXPECT_EQ(store.AssignmentReminderAlarm[p], "2026/03/11 19:00:00");
+}
+
 TEST_F(AssignmentCommand, EnterAndLeavingNormaliseTheBoxWithTheFocus) {
     Term();
     modal.Then(AsUser([&] {

@@ -152,6 +152,36 @@ TEST_F(Gpa, ClassAveragesLettersAndTheWeightedGpa) {
                                          {"Gym", "90", "A"}});
 }
 
+// A class's percentage and letter over every score with one decimal and every total from
+// 1 to 100 are those of the exact quotient, rounded half away from zero.
+TEST_F(Gpa, ClassPercentagesAgreeWithTheExactQuotient) {
+    Class(s, "1", "Math", "1");
+    Work(s, "1", "00 : 30", "0", "1");
+    int failures = 0;
+    for (int total = 1; total <= 100; ++total) {
+        for (int tenths = 0; tenths <= total * 11; ++tenths) {
+            const QString score = QString::number(tenths / 10) + "." + QString::number(tenths % 10);
+            s.AssignmentScore.replace(1, score);
+            s.AssignmentTotal.replace(1, QString::number(total));
+            const long long shown = (20LL * tenths + total) / (2LL * total);
+            const std::vector<GpaRow> table = BuildGPATable(s, true);
+            const QString letter = ClassLetter(int(shown), true).letter;
+            if (table[1].Percent != QString::number(shown) || table[1].Letter != letter) {
+                ADD_FAILURE() << score.toStdString() << "/" << total << ": "
+                              << table[1].Percent.toStdString() << " "
+                              << table[1].Letter.toStdString() << ", exactly " << shown;
+                if (++failures > 20) return;
+            }
+        }
+    }
+    // Two scores that add up to an exact step: 9.45 + 9.45 of 21 is 90%.
+    Work(s, "1", "00 : 30", "9.45", "10.5");
+    s.AssignmentScore.replace(1, "9.45");
+    s.AssignmentTotal.replace(1, "10.5");
+    EXPECT_EQ(BuildGPATable(s, true)[1].Percent, "90");
+    EXPECT_EQ(BuildGPATable(s, true)[1].Letter, "A-");
+}
+
 TEST_F(Gpa, TheTermsOfTheExamples) {
     // An "A" with 4 credits and a "C" with 2: 3.33, "B+" with steps.
     Class(s, "1", "Math", "4");

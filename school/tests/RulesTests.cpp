@@ -81,6 +81,44 @@ TEST(AssignmentProgress, TimeLeftOfAnEstimateAtAPercent) {
             << c.est << " " << c.percent;
 }
 
+// The letter of every score with one decimal over every total from 1 to 100 agrees with
+// the exact quotient, and so with the percentage shown: the grade's steps are met where
+// the exact percentage meets them.
+TEST(AssignmentScores, LettersAgreeWithTheExactPercentage) {
+    // The ladder on the exact quotient n / d (percent = n / d): each step's bound, whether
+    // the bound itself belongs to the step, and its letter.
+    const struct {
+        int bound;
+        bool inclusive;
+        const char* letter;
+    } ladder[] = {{93, true, "A"},  {90, true, "A-"}, {88, true, "B+"}, {82, false, "B"},
+                  {80, true, "B-"}, {78, true, "C+"}, {72, false, "C"}, {70, true, "C-"},
+                  {68, true, "D+"}, {62, false, "D"}, {60, true, "D-"}};
+    int failures = 0;
+    for (int total = 1; total <= 100; ++total) {
+        for (int tenths = 0; tenths <= total * 11; ++tenths) {
+            // percent = tenths / 10 / total x 100 = (tenths x 10) / total
+            const long long n = tenths * 10LL;
+            const long long d = total;
+            QString letter = "E";
+            for (const auto& step : ladder)
+                if (step.inclusive ? n >= step.bound * d : n > step.bound * d) {
+                    letter = step.letter;
+                    break;
+                }
+            const long long shown = (2 * n + d) / (2 * d);  // half away from zero
+            const QString score = QString::number(tenths / 10) + "." + QString::number(tenths % 10);
+            const AssignmentGrade g = GradeOf(score, QString::number(total));
+            if (g.letter != letter || g.percent != QString::number(shown) + "%") {
+                ADD_FAILURE() << score.toStdString() << "/" << total << ": "
+                              << g.percent.toStdString() << " " << g.letter.toStdString()
+                              << ", exactly " << shown << "% " << letter.toStdString();
+                if (++failures > 20) return;
+            }
+        }
+    }
+}
+
 TEST(AssignmentScores, PercentageAndLetter) {
     const struct {
         const char* score;
@@ -106,6 +144,11 @@ TEST(AssignmentScores, PercentageAndLetter) {
                  {"39", "50", "78%", "C+"},
                  {"34", "50", "68%", "D+"},
                  {"35", "50", "70%", "C-"},
+                 // Exact steps that binary division misses by a hair.
+                 {"18.9", "21", "90%", "A-"},
+                 {"10.2", "17", "60%", "D-"},
+                 {"9.3", "15", "62%", "D-"},
+                 {"24.6", "30", "82%", "B-"},
                  // Numbers of a damaged file that no percentage can show.
                  {"1e300", "1e-300", "", ""},
                  {"1e8", "1", "", ""}};

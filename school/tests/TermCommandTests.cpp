@@ -170,6 +170,32 @@ TEST_F(TermCommand, ChangeTheTermListsNewestFirstAndLoadsTheChosenTermsWork) {
     EXPECT_EQ(store.CurrentTermName, "Fall 2025");
 }
 
+// Two terms of one name (an older folder's): the entry chosen is the term made current,
+// and the list shows the current term's own entry.
+TEST_F(TermCommand, ChangeTheTermTakesTheChosenEntryOfTwoOfOneName) {
+    AddTerm("1", "Fall 2025", "2025/09/01", "2025/12/19", {"10:Art"});
+    AddTerm("2", "Fall 2025", "2025/09/02", "2025/12/20", {"11:Drama"});
+    AddTerm("3", "Spring 2026", "2026/01/12", "2026/05/01", {"12:Biology"});
+    commands.SelectTerm("Spring 2026");
+    // Entry 1 is the newer "Fall 2025" (id 2), entry 2 the older (id 1).
+    for (const int entry : {2, 1, 2}) {
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(Entries(choice.ComboTermList),
+                      QStringList({"Spring 2026", "Fall 2025", "Fall 2025"}));
+            choice.ComboTermList->setCurrentIndex(entry);
+            choice.ButtonActive->click();
+        }));
+        commands.SelectOrEditTerm();
+        EXPECT_EQ(store.CurrentTermID, 3 - entry) << entry;
+        EXPECT_EQ(store.CurrentTermStart, entry == 2 ? QDate(2025, 9, 1) : QDate(2025, 9, 2));
+        modal.Then(AsUser([&] {
+            EXPECT_EQ(choice.ComboTermList->currentIndex(), entry);
+            choice.ButtonCancel->click();
+        }));
+        commands.SelectOrEditTerm();
+    }
+}
+
 TEST_F(TermCommand, EditingRenamesAndDeletesClassesMovesTheTermLastAndDropsTheirWork) {
     TwoTerms();
     modal.Then(AsUser([&] { choice.ButtonEdit->click(); }));
@@ -446,6 +472,50 @@ TEST_F(TermCommand, CancelAsksOnlyAfterAChangeAndStoresNothing) {
     commands.SelectOrEditTerm();
     EXPECT_EQ(Texts(), QStringList({"Cancel changes to this Term's Class Schedule?"}));
     EXPECT_EQ(store.TermName.count(), 2);
+}
+
+// While the class panel is open the term can be cancelled only by the close box: Escape,
+// like the disabled Cancel button, keeps the editor and the half-typed class.
+TEST_F(TermCommand, EscapeLeavesTheTermOpenWhileTheClassPanelIsOpen) {
+    TwoTerms();
+    modal.Then(AsUser([&] { choice.ButtonEdit->click(); }));
+    modal.Then(AsUser([&] {
+        editor.ButtonAddClass->click();
+        editor.TextBoxClassName->setFocus();
+        editor.TextBoxClassName->setText("Astro");
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.TextBoxClassName, &escape);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.TextBoxClassName->text(), "Astro");
+        editor.ButtonOKClass->click();
+        // With the panel closed Escape is Cancel again, and asks after the change.
+        messages.Answer(Answer::Yes);
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.ComboBoxClassList, &again);
+    }));
+    commands.SelectOrEditTerm();
+    EXPECT_EQ(Texts(), QStringList({"Cancel changes to this Term's Class Schedule?"}));
+    EXPECT_EQ(store.ClassName.count(), 4);
+}
+
+// A deleted class's events still name its id: a new class takes an id above every id a
+// class or a class event names, so those events do not come back under its name.
+TEST_F(TermCommand, ANewClassTakesNoIdThatClassEventsStillName) {
+    TwoTerms();
+    for (const char* type : {"TermID2-ClassID14", "TermID1-ClassID20", "TermID2-ClassIDx",
+                             "Birthday"})
+        AppendRecordAsGiven(store, Kind::Event,
+                            {{&Store::EventID, QString::number(store.EventID.count() + 1)},
+                             {&Store::EventType, type}});
+    modal.Then(AsUser([&] { choice.ButtonEdit->click(); }));
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(editor.EditorNextClassID, 21);
+        AddClassInPanel("Astronomy");
+        editor.ButtonOK->click();
+    }));
+    commands.SelectOrEditTerm();
+    EXPECT_EQ(store.ClassID.values().last(), "21");
+    EXPECT_EQ(store.ClassName.values().last(), "Astronomy");
 }
 
 TEST_F(TermCommand, AClassOfANewTermIsDeletedAfterOneQuestion) {

@@ -5,9 +5,11 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <array>
 #include <functional>
 #include <random>
 
+#include "platform/testsupport/TestSupport.h"
 #include "schedule/tests/StoreFixtures.h"
 #include "views/Sorts.h"
 
@@ -259,6 +261,33 @@ TEST(SortEventList, TimesTypesAndRecurrences) {
         rows.EventListTypeName = {"Work", "Birthday", "", "None"};
         views::SortEventList(s, rows, c.column, c.direction);
         EXPECT_EQ(rows.EventList, c.order) << c.column << "/" << c.direction;
+    }
+}
+
+// Start times in the words of the locale that wrote them sort by the time they name.
+TEST(SortEventList, StartTimesInTheLocalesWords) {
+    const struct {
+        const char* locale;
+        std::array<const char*, 4> times;
+    } cases[] = {{"es_ES", {"09:00 P.\u00a0M.", "10:00 A.\u00a0M.", "02:00 p. m.", "12:30 a. m."}},
+                 {"en_GB", {"09:00 pm", "10:00 am", "2:00 p.m.", "12:30 AM"}},
+                 {"ja_JP", {"09:00 \u5348\u5f8c", "10:00 \u5348\u524d", "02:00 PM", "00:30"}}};
+    for (const auto& c : cases) {
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        Store s;
+        EventRows rows;
+        for (const char* time : c.times) {
+            EventSpec spec;
+            spec.date = "2026/03/10";
+            spec.time = QString::fromUtf8(time);
+            rows.EventList << AddEvent(s, spec);
+            rows.EventListDate << QDate(2026, 3, 10);
+            rows.EventListForeColor << 0;
+            rows.EventListBackColor << 0;
+            rows.EventListTypeName << "";
+        }
+        views::SortEventList(s, rows, 4, 1);
+        EXPECT_EQ(rows.EventList, QList<int>({4, 2, 3, 1})) << c.locale;
     }
 }
 
