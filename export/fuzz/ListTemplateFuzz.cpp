@@ -2,7 +2,7 @@
 // the rows written after each line holding "INSERT", and the page's bytes. Checks:
 // - every template line is written in its place, with each "~" made the creation line;
 // - after each line holding "INSERT" (any letter case) come all the rows, each its opening
-//   line, its cells with the values inserted as they are, and its closing line, and
+//   line, its cells with the values inserted escaped for HTML, and its closing line, and
 //   nothing else is written;
 // - the page's bytes read back as the same lines, and a template read, written and read
 //   again gives the same lines.
@@ -52,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!line.contains(QStringLiteral("INSERT"), Qt::CaseInsensitive)) continue;
         for (const QStringList& values : kCells) {
             QStringList row{kRow.open};
-            for (qsizetype k = 0; k < kRow.cells.size(); ++k)
-                row << QString(kRow.cells.at(k)).replace(QStringLiteral("INSERT"), values.value(k));
+            for (qsizetype k = 0; k < kRow.cells.size(); ++k) {
+                QString value = values.value(k);
+                exports::HtmlEncodeText(value);
+                row << QString(kRow.cells.at(k)).replace(QStringLiteral("INSERT"), value);
+            }
             row << kRow.close;
             for (const QString& r : row)
                 if (page.value(at++) != r) Fail("after a marker line come the rows", r);
