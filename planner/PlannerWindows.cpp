@@ -12,22 +12,43 @@ PlannerWindows::PlannerWindows(EditorOwner& owner, PlannerHost& host)
 PlannerWindows::~PlannerWindows() = default;
 
 bool PlannerWindows::LoadWindow(const QString& name) {
-    if (name == QLatin1String("FrmTask") && !task_) {
+    std::optional<QDate>* load = nullptr;
+    if (name == QLatin1String("FrmTask"))
+        load = &taskLoad_;
+    else if (name == QLatin1String("frmRecurrence"))
+        load = &recurrenceLoad_;
+    else if (name == QLatin1String("frmEvent") && recurrenceLoad_)
+        load = &eventLoad_;
+    if (!load || *load) return false;
+    *load = owner_.selectedDate();
+    return true;
+}
+
+FrmTask* PlannerWindows::Task() {
+    if (!task_ && taskLoad_) {
         task_ = std::make_unique<FrmTask>(owner_, host_);
-        task_->Form_Load();
-        return true;
+        task_->Form_Load(*taskLoad_);
     }
-    if (name == QLatin1String("frmRecurrence") && !recurrence_) {
+    return task_.get();
+}
+
+// The recurrence dialog is the event editor's: once both are loaded, either is built
+// with the other, so the dialog never exists without its window parent.
+frmRecurrence* PlannerWindows::Recurrence() {
+    if (!recurrence_ && recurrenceLoad_) {
         recurrence_ = std::make_unique<frmRecurrence>(owner_);
-        recurrence_->Form_Load();
-        return true;
+        recurrence_->Form_Load(*recurrenceLoad_);
     }
-    if (name == QLatin1String("frmEvent") && !event_ && recurrence_) {
+    if (recurrence_ && !event_ && eventLoad_) {
         event_ = std::make_unique<frmEvent>(owner_, host_, *recurrence_);
-        event_->Form_Load();
-        return true;
+        event_->Form_Load(*eventLoad_);
     }
-    return false;
+    return recurrence_.get();
+}
+
+frmEvent* PlannerWindows::Event() {
+    Recurrence();
+    return event_.get();
 }
 
 bool PlannerWindows::UnloadWindow(const QString& name) {
@@ -45,17 +66,17 @@ bool PlannerWindows::UnloadWindow(const QString& name) {
 }
 
 void PlannerWindows::NewTask() {
-    if (task_) ::NewTask(*task_, owner_, host_);
+    if (FrmTask* task = Task()) ::NewTask(*task, owner_, host_);
 }
 
 void PlannerWindows::EditTask(int position) {
-    if (task_) ::EditTask(*task_, owner_, host_, position);
+    if (FrmTask* task = Task()) ::EditTask(*task, owner_, host_, position);
 }
 
 void PlannerWindows::NewEvent() {
-    if (event_) ::NewEvent(*event_, owner_, host_);
+    if (frmEvent* event = Event()) ::NewEvent(*event, owner_, host_);
 }
 
 void PlannerWindows::EditEvent(int position) {
-    if (event_) ::EditEvent(*event_, owner_, host_, position);
+    if (frmEvent* event = Event()) ::EditEvent(*event, owner_, host_, position);
 }

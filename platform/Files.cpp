@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -218,17 +220,11 @@ bool OutputFile::close() {
     return ok;
 }
 
-bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error) {
-    bytes.clear();
-    if (const int e = Injected(FileOp::Open, path)) return Failed(e, error);
-    const int fd = OpenRetrying(Native(path), O_RDONLY);
-    if (fd < 0) return Failed(errno, error);
-    if (const int e = Injected(FileOp::Read, path)) {
-        ::close(fd);
-        return Failed(e, error);
-    }
-    // Read straight into a buffer of the file's size, so its memory is touched once; a file
-    // that grows meanwhile still reads to its end.
+namespace {
+
+// Reads an open file to its end into bytes, starting from a buffer of its size so its
+// memory is touched once; a file that grows meanwhile still reads to its end. Closes fd.
+bool ReadOpenFile(int fd, QByteArray& bytes, int* error) {
     struct stat st {};
     qsizetype capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? qsizetype(st.st_size) : 0;
     bytes.resize(capacity + 1);
@@ -249,6 +245,72 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error) {
     ::close(fd);
     bytes.truncate(size);
     return true;
+}
+
+// Files from this size on are mapped rather than read.
+constexpr off_t kMapFrom = 256 * 1024;
+
+// Maps a regular file read-only with all its pages, or returns null. A page the cache
+// could not fill (a read error) would end the program when touched, so such a mapping is
+// given up and the file read instead, where the error is reported.
+void* MapWhole(int fd, size_t& size) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < kMapFrom) return nullptr;
+    size = size_t(st.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (map == MAP_FAILED) return nullptr;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident((size + size_t(page) - 1) / size_t(page));
+    const bool whole =
+        ::mincore(map, size, resident.data()) == 0 &&
+        std::all_of(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; });
+    if (whole) return map;
+    ::munmap(map, size);
+    return nullptr;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error) {
+    bytes.clear();
+    if (const int e = Injected(FileOp::Open, path)) return Failed(e, error);
+    const int fd = OpenRetrying(Native(path), O_RDONLY);
+    if (fd < 0) return Failed(errno, error);
+    if (const int e = Injected(FileOp::Read, path)) {
+        ::close(fd);
+        return Failed(e, error);
+    }
+    return ReadOpenFile(fd, bytes, error);
+}
+
+WholeFile::~WholeFile() {
+    release();
+}
+
+void WholeFile::release() {
+    bytes_.clear();
+    if (map_) ::munmap(map_, mapSize_);
+    map_ = nullptr;
+    mapSize_ = 0;
+}
+
+bool WholeFile::read(const QString& path, int* error) {
+    release();
+    if (const int e = Injected(FileOp::Open, path)) return Failed(e, error);
+    const int fd = OpenRetrying(Native(path), O_RDONLY);
+    if (fd < 0) return Failed(errno, error);
+    if (const int e = Injected(FileOp::Read, path)) {
+        ::close(fd);
+        return Failed(e, error);
+    }
+    if (void* map = MapWhole(fd, mapSize_)) {
+        ::close(fd);
+        map_ = map;
+        bytes_ = QByteArray::fromRawData(static_cast<const char*>(map), qsizetype(mapSize_));
+        return true;
+    }
+    mapSize_ = 0;
+    return ReadOpenFile(fd, bytes_, error);
 }
 
 bool RenameFile(const QString& from, const QString& to, bool replace, int* error) {

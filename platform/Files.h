@@ -79,6 +79,30 @@ private:
 // or read; bytes then holds nothing.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error = nullptr);
 
+// A whole file's bytes, for reading through once. A large file is mapped read-only from
+// the system's file cache instead of being copied into new memory, which is what filling
+// the program's memory costs most at start-up; where it cannot be mapped with every page
+// in the cache, it is read as ReadWholeFile reads it. Fails as ReadWholeFile does.
+class WholeFile {
+public:
+    WholeFile() = default;
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    bool read(const QString& path, int* error = nullptr);
+    // The bytes read; they stay valid until the next read or the object's end.
+    const QByteArray& bytes() const { return bytes_; }
+    bool isMapped() const { return map_ != nullptr; }
+
+private:
+    void release();
+
+    QByteArray bytes_;
+    void* map_ = nullptr;
+    size_t mapSize_ = 0;
+};
+
 // Renames a file in one step. With replace, a file at `to` is replaced by it; without, a
 // file or folder at `to` makes the rename fail (EEXIST) and stay undone.
 bool RenameFile(const QString& from, const QString& to, bool replace, int* error = nullptr);

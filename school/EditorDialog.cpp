@@ -151,8 +151,12 @@ int EditorDialog::AddDateField(const DateField& field) {
 }
 
 void EditorDialog::Form_Load() {
+    Form_Load(owner_.selectedDate());
+}
+
+void EditorDialog::Form_Load(const QDate& pickerStart) {
     OnLoad();
-    if (picker_) picker_->InitDatePicker(owner_.stashPictures(), owner_.selectedDate());
+    if (picker_) picker_->InitDatePicker(owner_.stashPictures(), pickerStart);
 }
 
 void EditorDialog::Form_Activate() {

@@ -156,8 +156,11 @@ public:
     QLabel* picHelp = nullptr;            // the question mark, 21 x 16 pixels
 
     // ---- Life cycle and handlers ----
-    // Once, right after construction: OnLoad, then the date picker's set-up.
+    // Once, right after construction: OnLoad, then the date picker's set-up, on the owner's
+    // selected date or on the one given (the date the owner's load had selected for a
+    // window it made only on first use).
     void Form_Load();
+    void Form_Load(const QDate& pickerStart);
     // At every activation; run by the program's activation tracking.
     virtual void Form_Activate();
     // True cancels the unload. The close box (kUnloadCloseBox) is always refused and then

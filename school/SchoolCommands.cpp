@@ -48,18 +48,39 @@ const QStringList& SchoolCommands::WindowNames() {
 }
 
 bool SchoolCommands::LoadWindow(const QString& name) {
-    EditorDialog* made = nullptr;
-    if (name == QLatin1String("frmAssignment")) {
-        if (!assignment_) made = assignment_ = new frmAssignment(owner_, store_);
-    } else if (name == QLatin1String("frmSelectCourseSchedule")) {
-        if (!select_) made = select_ = new frmSelectCourseSchedule(owner_);
-    } else if (name == QLatin1String("frmCourseSchedule")) {
-        if (!term_) made = term_ = new frmCourseSchedule(owner_);
-    } else {
+    Loaded* load = nullptr;
+    if (name == QLatin1String("frmAssignment"))
+        load = &assignmentLoad_;
+    else if (name == QLatin1String("frmSelectCourseSchedule"))
+        load = &selectLoad_;
+    else if (name == QLatin1String("frmCourseSchedule"))
+        load = &termLoad_;
+    else
         return false;
-    }
-    if (made) made->Form_Load();
+    if (!load->date) load->date = owner_.selectedDate();
     return true;
+}
+
+template <class Window, class... Args>
+Window* SchoolCommands::Made(QPointer<Window>& window, Loaded& load, Args&... args) {
+    if (!load.made && load.date) {
+        load.made = true;
+        window = new Window(owner_, args...);
+        window->Form_Load(*load.date);
+    }
+    return window;
+}
+
+frmAssignment* SchoolCommands::AssignmentEditor() {
+    return Made(assignment_, assignmentLoad_, store_);
+}
+
+frmSelectCourseSchedule* SchoolCommands::TermChoice() {
+    return Made(select_, selectLoad_);
+}
+
+frmCourseSchedule* SchoolCommands::TermEditor() {
+    return Made(term_, termLoad_);
 }
 
 bool SchoolCommands::UnloadWindow(const QString& name) {
@@ -82,7 +103,7 @@ void SchoolCommands::SelectTerm(const QString& termName) {
 }
 
 void SchoolCommands::SelectOrEditTerm() {
-    if (!select_ || !term_) return;
+    if (!TermChoice() || !TermEditor()) return;
     frmSelectCourseSchedule& choice = *select_;
     QStringList names;
     QList<int> positions;
@@ -184,7 +205,7 @@ void SchoolCommands::LoadCurrentTermClassLists() {
 }
 
 void SchoolCommands::NewAssignment() {
-    if (!assignment_) return;
+    if (!AssignmentEditor()) return;
     // A term named "DELETED RECORD" has its assignment file unread: an assignment saved
     // now would overwrite that file, so it counts as no term.
     if (store_.CurrentTermName.isEmpty() || store_.CurrentTermName == kDeletedRecord) {
@@ -212,7 +233,7 @@ void SchoolCommands::NewAssignment() {
 
 void SchoolCommands::EditAssignment(int p) {
     // A position that holds no record opens nothing.
-    if (!assignment_ || p < 1 || p > store_.count(Kind::Assignment)) return;
+    if (!AssignmentEditor() || p < 1 || p > store_.count(Kind::Assignment)) return;
     frmAssignment& editor = *assignment_;
     editor.Mode = QStringLiteral("Edit");
     LoadCurrentTermClassLists();

@@ -12,11 +12,13 @@
 // The main window makes one SchoolCommands while it loads, creates the long-lived windows
 // through LoadWindow (each once, Form_Load run) and hands it the first-show flags it
 // keeps. The GPA window is made on its first use.
+#include <QDate>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "school/FrmAssignment.h"
 #include "school/FrmCourseSchedule.h"
@@ -50,10 +52,12 @@ public:
     bool UnloadWindow(const QString& name);
     static const QStringList& WindowNames();
 
-    // The windows; null until made (and after their parent window was destroyed).
-    frmAssignment* AssignmentEditor() const { return assignment_; }
-    frmSelectCourseSchedule* TermChoice() const { return select_; }
-    frmCourseSchedule* TermEditor() const { return term_; }
+    // The windows; null until loaded (and after their parent window was destroyed). The
+    // load only marks a long-lived window loaded: its controls are built on the first call
+    // here, with the date the load had selected for its date picker.
+    frmAssignment* AssignmentEditor();
+    frmSelectCourseSchedule* TermChoice();
+    frmCourseSchedule* TermEditor();
     frmGPA* GPAWindow() const { return gpa_; }
 
     // ---- Commands ----
@@ -82,4 +86,13 @@ private:
     QPointer<frmSelectCourseSchedule> select_;
     QPointer<frmCourseSchedule> term_;
     QPointer<frmGPA> gpa_;
+    // A long-lived window from its load to its first use: the selected date at the load.
+    // A window is built once; made stays true after its parent took it.
+    struct Loaded {
+        std::optional<QDate> date;
+        bool made = false;
+    };
+    Loaded assignmentLoad_, selectLoad_, termLoad_;
+    template <class Window, class... Args>
+    Window* Made(QPointer<Window>& window, Loaded& load, Args&... args);
 };

@@ -140,12 +140,12 @@ bool ReadOneFile(Store& store, Kind kind, const QStringList& group) {
     };
     if (!QFileInfo::exists(path) && !CreateWholeFile(path, EmptyDataText(kind))) return fail();
 
-    QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !platform::ReadWholeFile(path, bytes)) return fail();
+    platform::WholeFile file;
+    if (!QFileInfo(path).isFile() || !file.read(path)) return fail();
 
     int classCounter = 1;  // class ids are checked like the others but keep no counter
     int& counter = table.counter ? store.*table.counter : classCounter;
-    if (!ParseDataText(store, kind, bytes, counter)) return fail();
+    if (!ParseDataText(store, kind, file.bytes(), counter)) return fail();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "planner/FrmEvent.h"
+#include "planner/FrmRecurrence.h"
 #include "planner/FrmTask.h"
 #include "planner/TaskCommands.h"
 #include "planner/TextEntry.h"
@@ -502,4 +504,30 @@ TEST_F(TaskTest, StoredTextsLongerThanTheTypingLimitsOpenAndStayWhole) {
         EXPECT_EQ(s.TaskNotes[1], notes);
         EXPECT_EQ(s.TaskPriority[1], "Before the holidays");
     }
+}
+
+// The load only marks the editors loaded: each is built on its first use, its date picker
+// on the day selected at the load, and the event editor with the recurrence dialog as its
+// child. A window that was never loaded stays unbuilt.
+TEST(PlannerWindowsLoad, EditorsAreBuiltOnFirstUseWithTheLoadsSelectedDay) {
+    plannertest::TestPlannerOwner owner;
+    PlannerWindows windows(owner, owner);
+    owner.SelectedDate = QDate(2026, 3, 10);
+    EXPECT_FALSE(windows.LoadWindow("frmEvent"));  // needs the recurrence dialog first
+    for (const char* name : {"FrmTask", "frmRecurrence", "frmEvent"})
+        ASSERT_TRUE(windows.LoadWindow(QString::fromLatin1(name)));
+    EXPECT_FALSE(windows.LoadWindow("FrmTask"));
+    EXPECT_TRUE(owner.window.findChildren<EditorDialog*>().isEmpty());
+
+    owner.SelectedDate = QDate(2026, 4, 2);
+    ASSERT_NE(windows.Event(), nullptr);
+    EXPECT_EQ(windows.Event()->PickerHost()->Picker().PickerDate, QDate(2026, 3, 10));
+    EXPECT_EQ(windows.Recurrence()->parentWidget(), windows.Event());
+    ASSERT_NE(windows.Task(), nullptr);
+    EXPECT_EQ(windows.Task()->PickerHost()->Picker().PickerDate, QDate(2026, 3, 10));
+
+    PlannerWindows unloaded(owner, owner);
+    EXPECT_EQ(unloaded.Task(), nullptr);
+    EXPECT_EQ(unloaded.Event(), nullptr);
+    EXPECT_TRUE(unloaded.UnloadWindow("FrmTask"));
 }

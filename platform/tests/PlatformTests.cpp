@@ -163,6 +163,45 @@ TEST(Files, TrimAtNull) {
     EXPECT_EQ(TrimAtNull(QString("ab") + QChar(0) + "cd"), "ab");
 }
 
+// A large file is mapped, a small one read; either way the bytes are the file's, and the
+// read failures a test injects come through as they do for ReadWholeFile.
+TEST(Files, WholeFileGivesTheFilesBytesMappedOrRead) {
+    QTemporaryDir dir;
+    QByteArray large;
+    for (int i = 0; large.size() < 600 * 1024; ++i)
+        large += "<line>" + QByteArray::number(i) + "</line>\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool mapped;
+    } cases[] = {{"large.xml", large, true}, {"small.xml", "<a>1</a>\r\n", false},
+                 {"empty.xml", "", false}};
+    for (const auto& c : cases) {
+        const QString path = dir.path() + "/" + c.name;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        WholeFile file;
+        ASSERT_TRUE(file.read(path)) << c.name;
+        EXPECT_EQ(file.bytes(), c.bytes) << c.name;
+        EXPECT_EQ(file.isMapped(), c.mapped) << c.name;
+    }
+
+    int error = 0;
+    WholeFile missing;
+    EXPECT_FALSE(missing.read(dir.path() + "/none.xml", &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_TRUE(missing.bytes().isEmpty());
+
+    const FileFaultHook previous = SetFileFaultHook(
+        [](FileOp op, const QString&) { return op == FileOp::Read ? EIO : 0; });
+    WholeFile failing;
+    EXPECT_FALSE(failing.read(dir.path() + "/large.xml", &error));
+    EXPECT_EQ(error, EIO);
+    SetFileFaultHook(previous);
+}
+
 TEST(Files, SpecialFolderAnswersForTheCurrentUserOrNothing) {
     QTemporaryDir home;
     const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
