@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "planner/EditorLists.h"
 #include "planner/EditorLooks.h"
 #include "planner/FrmRecurrence.h"

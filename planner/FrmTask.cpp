@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "planner/EditorLooks.h"
 #include "planner/PlannerHost.h"
 #include "planner/TextEntry.h"
