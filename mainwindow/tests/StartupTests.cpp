@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <thread>
 
@@ -117,6 +118,8 @@ TEST(SecondStartDuringTheLoad, IsAcceptedAtOnceAndTheWindowComesForwardAfterTheL
     bool handOffWaiting = false;
     ASSERT_EQ(LoadAnsweringHandOffs(window, running, steps, handOffWaiting),
               frmMain::LoadResult::Loaded);
+    // The tip of the day, due shortly after the load, has tests of its own.
+    window.Timer("TimerTip")->stop();
     EXPECT_EQ(answer, platform::HandOffAnswer::Accepted);
     EXPECT_FALSE(shownDuringLoad);
     EXPECT_TRUE(handOffWaiting);
