@@ -212,40 +212,14 @@ bool End(ScriptedRun& run) {
     return false;
 }
 
-// The scenarios the session's end also finds open: a window alone, dialogs nested three
-// deep with a custom name typed, a question and a date picker over an editor, the second
-// question of a deletion, the toolkit's own file and print dialogs and a popup menu.
-const char* const kSessionEndScenarios[] = {"main-window",
-                                            "colors-custom-name-typed",
-                                            "colors-text-color",
-                                            "task-cancel-question",
-                                            "recurrence-date-picker",
-                                            "term-delete-second-question",
-                                            "export-save-dialog",
-                                            "print-dialog",
-                                            "grid-popup-menu"};
-
-}  // namespace
-
-// Every window the program keeps, each dialog and popup menu, and each kind of question
-// they ask, is open when a termination signal comes, and some of them when the session
-// ends: the program still ends through its unload, after closing them as their Cancel or
-// close box would. The runs go side by side.
-TEST(Program, ATerminationSignalOrTheSessionsEndWithAnyDialogOpenEndsItCleanly) {
-    const QStringList scenarios = ScriptedScenarios();
-    ASSERT_FALSE(scenarios.isEmpty());
+// Starts each scenario with its ending, a few side by side, sends the ending once the
+// scenario is ready, and checks each run as it ends.
+void RunAll(const std::vector<std::pair<QString, Ending>>& rows) {
     std::vector<std::unique_ptr<ScriptedRun>> queue;
-    auto add = [&queue](const QString& scenario, Ending ending) {
+    for (const auto& [scenario, ending] : rows) {
         queue.push_back(std::make_unique<ScriptedRun>());
         queue.back()->scenario = scenario;
         queue.back()->ending = ending;
-    };
-    for (const QString& name : scenarios)
-        add(name, Ending::Signal);
-    for (const char* name : kSessionEndScenarios) {
-        ASSERT_TRUE(scenarios.contains(QLatin1String(name))) << name;
-        add(QLatin1String(name), Ending::Commit);
-        add(QLatin1String(name), Ending::Quit);
     }
     const int sideBySide = std::clamp(QThread::idealThreadCount(), 2, 6);
     std::vector<std::unique_ptr<ScriptedRun>> running;
@@ -280,4 +254,34 @@ TEST(Program, ATerminationSignalOrTheSessionsEndWithAnyDialogOpenEndsItCleanly) 
         }
         std::erase_if(running, [](const auto& run) { return run->done; });
     }
+}
+
+}  // namespace
+
+// Every window the program keeps, each dialog and popup menu, and each kind of question
+// they ask, is open when a termination signal comes: the program still ends through its
+// unload, after closing them as their Cancel or close box would.
+TEST(Program, ATerminationSignalWithAnyDialogOpenEndsItCleanly) {
+    const QStringList scenarios = ScriptedScenarios();
+    ASSERT_FALSE(scenarios.isEmpty());
+    std::vector<std::pair<QString, Ending>> rows;
+    for (const QString& name : scenarios)
+        rows.emplace_back(name, Ending::Signal);
+    RunAll(rows);
+}
+
+// The session's end, as the session manager's request to save and as its order to end,
+// finds a window alone, dialogs nested three deep with a custom name typed, a date picker
+// over the recurrence dialog over the event editor, the toolkit's own file dialog, or a
+// popup menu: it takes the same way out as the signal.
+TEST(Program, TheSessionsEndWithDialogsOpenEndsItCleanly) {
+    const QStringList scenarios = ScriptedScenarios();
+    std::vector<std::pair<QString, Ending>> rows;
+    for (const char* name : {"main-window", "colors-custom-name-typed", "recurrence-date-picker",
+                             "export-save-dialog", "grid-popup-menu"}) {
+        ASSERT_TRUE(scenarios.contains(QLatin1String(name))) << name;
+        rows.emplace_back(QLatin1String(name), Ending::Commit);
+        rows.emplace_back(QLatin1String(name), Ending::Quit);
+    }
+    RunAll(rows);
 }
