@@ -5,8 +5,9 @@
 // - the file written from what was read reads back to the same settings, custom names and
 //   colours (the window frame within half a pixel, as the file keeps it in pixels), and
 //   writing that gives the same bytes again;
-// - whatever tip index the file holds, the tip window shows a text and moves on to a tip
-//   of the list.
+// - whatever tip index the file holds, the tip window shows a text, and the tips shown
+//   from it move one on (a negative index upwards) or back to the first tip until the
+//   index is one of the list's, where it stays.
 #include <QSize>
 #include <cstddef>
 #include <cstdint>
@@ -127,11 +128,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("a file written from what was read back is written the same again");
     }
 
-    // The tip window opened with the index read: a text, then an index of the list.
-    const int tip = first.prefs.CurrentTip;
-    const int next = NextTipIndex(tip);
-    if (TipText(tip).isEmpty() || next < 0 || next > kLastTip)
-        Fail("the tip window shows a text and moves on to a tip of the list",
+    // The tip window opened with the index read shows a text, and each tip shown moves the
+    // index one on or back to the first tip, so that an index from outside the list (the
+    // contact text) reaches the list within as many showings as there are 16-bit indexes.
+    int tip = first.prefs.CurrentTip;
+    if (TipText(tip).isEmpty()) Fail("the tip window shows a text", QString::number(tip));
+    for (int shown = 0; tip < 0 || tip > kLastTip; ++shown) {
+        const int next = NextTipIndex(tip);
+        if ((next != tip + 1 && next != 0) || shown > 65536)
+            Fail("each tip shown moves on towards a tip of the list",
+                 QStringLiteral("index %1, next %2").arg(tip).arg(next));
+        tip = next;
+    }
+    if (const int next = NextTipIndex(tip); next < 0 || next > kLastTip)
+        Fail("a tip of the list moves on to a tip of the list",
              QStringLiteral("index %1, next %2").arg(tip).arg(next));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Fuzzes the recurrence and exception texts of stored events (schedule/fuzz/EventInput.h)
 // through the reminders' searches: the next alarm of a recurring event and the reminder
-// check that runs it. Both must end on any stored text (libFuzzer's -timeout bounds one
-// input), and:
+// check that runs it. Both must end on any stored text within a bound (libFuzzer's
+// -timeout, 3 s for this target, bounds one input), and:
 // - after the next-alarm step the event is listed, and either its reminder is off (the
 //   series has no further occurrence) or its next occurrence is a day that is no
 //   exception, not past the end date, with an alarm after now; a current occurrence it

@@ -1,8 +1,8 @@
 // Fuzzes the recurrence and exception texts of stored events (see EventInput.h) through
 // every search over a series' days in the schedule computations: the occurrence rule day
 // by day, the reminders view's search, the events list's range walk and the calendar's
-// event marks. Each must end on any stored text (libFuzzer's -timeout bounds one input),
-// and:
+// event marks. Each must end on any stored text within a bound (libFuzzer's -timeout,
+// 3 s for this target, bounds one input), and:
 // - the rule read once for many days agrees with the rule read for each day;
 // - an event never occurs on one of its exception days, before its start, or after its
 //   end date (its start day aside), and always on its start day unless an exception or
