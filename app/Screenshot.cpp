@@ -11,8 +11,8 @@
 // files into the folder given as the argument (build/screenshots when none is given).
 // Then it runs the export commands over the templates in the drive's program folder,
 // saving pictures of the save and print dialogs and the exported HTML pages into the same
-// folder (opened by no program). Messages are written to standard error instead of being
-// shown, so nothing waits.
+// folder (opened by no program), and last the message that Help gives without a help file.
+// Other messages are written to standard error instead of being shown, so nothing waits.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -40,6 +41,7 @@
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Gui.h"
+#include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "reminders/FrmAlert.h"
 #include "reminders/FrmReminders.h"
@@ -341,5 +343,19 @@ int main(int argc, char** argv) {
                      qPrintable(exportFile));
     }
     emit window.Menu(QStringLiteral("MenuPrintScreen"))->triggered();
+    platform::SetModalHandler({});
+
+    // The message of Help > Help on a drive without the help file, as a What's-This click
+    // on a control shows it too: built as a shown message is, pictured and answered.
+    platform::SetMessageHandler([&](const platform::MessageRequest& r) {
+        const std::unique_ptr<QMessageBox> box = platform::MakeMessageBox(r, &window);
+        box->show();
+        Settle(300);
+        ok &= Save(box.get(), out + QStringLiteral("/message-help.png"));
+        box->hide();
+        return platform::FirstButton(r.buttons);
+    });
+    window.OpenHelpFile();
+    platform::SetMessageHandler({});
     return ok ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 
 #include <QCollator>
 
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "platform/Units.h"
 #include "schedule/RowCommon.h"
 #include "store/Store.h"

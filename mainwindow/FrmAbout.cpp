@@ -2,6 +2,7 @@
 // homework-help page, What's-This help and the About box's show.
 #include "mainwindow/FrmAbout.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -106,6 +107,15 @@ void frmAbout::lblDescription_Click() {
 
 namespace {
 
+void ReportNoHelpFile(const QString& path) {
+    platform::MsgBox(QStringLiteral("The help file could not be found:\r\n") + path +
+                         QStringLiteral("\r\n\r\nTarrowquill's help is not installed. Help is "
+                                        "available once TarrowquillHelp.chm is placed in the "
+                                        "program's folder."),
+                     platform::Buttons::OK, platform::Icon::Exclamation,
+                     QStringLiteral("Tarrowquill - Help"));
+}
+
 void ReportNoHelpViewer(const QString& path) {
     platform::MsgBox(QStringLiteral("The help file could not be opened:\r\n") + path +
                          QStringLiteral("\r\n\r\nTarrowquill's help is a compiled HTML help file "
@@ -120,6 +130,8 @@ void ReportNoHelpViewer(const QString& path) {
 void frmMain::OpenHelpFile() {
     const QString path =
         platform::JoinPath(platform::U3().deviceExecPath, QStringLiteral("TarrowquillHelp.chm"));
+    // Without the file no viewer could help: say which file is missing.
+    if (!QFileInfo(path).isFile()) return ReportNoHelpFile(path);
     // The desktop may find no viewer only after the opener has started.
     const platform::ShellResult viewer =
         platform::OpenDocument(path, [window = QPointer<frmMain>(this), path] {
@@ -137,6 +149,15 @@ void frmMain::OpenHomeworkHelpPage() {
 
 void frmMain::picHelp_Click() {
     QWhatsThis::enterWhatsThisMode();
+}
+
+void frmMain::InstallHelpTopics() {
+    // A What's-This click on a control of any of the program's windows opens the help
+    // file as Help > Help does (a viewer started for a file cannot be sent to one topic),
+    // with the same message when the file or a viewer for it is missing.
+    platform::SetHelpTopicHandler([window = QPointer<frmMain>(this)](int /*helpId*/) {
+        if (window && !window->IsUnloaded()) window->OpenHelpFile();
+    });
 }
 
 void frmMain::MenuAbout_Click() {

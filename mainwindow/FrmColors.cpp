@@ -18,7 +18,7 @@
 #include "mainwindow/Dialogs.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/Pictures.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "platform/Activation.h"
 #include "platform/Colors.h"
 #include "platform/Gui.h"

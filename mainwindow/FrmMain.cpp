@@ -360,7 +360,10 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     };
     std::vector<LoadStep> s;
     s.push_back(step("TrayIcon", [this] { AddTrayIcon(); }));
-    s.push_back(step("HelpIds", [this] { AssignHelpIds(); }));
+    s.push_back(step("HelpIds", [this] {
+        AssignHelpIds();
+        InstallHelpTopics();
+    }));
     s.push_back(step("Counters", [this] {
         Timer(QStringLiteral("TimerButton"))->stop();
         Timer(QStringLiteral("Timer1"))->stop();

@@ -386,6 +386,8 @@ public:
     void MenuData_Click();
     // Help: the compiled help file, the homework-help page, What's-This and the About box.
     void OpenHelpFile();
+    // Makes a What's-This click on any control open the help as OpenHelpFile does.
+    void InstallHelpTopics();
     void OpenHomeworkHelpPage();
     void picHelp_Click();
     void MenuAbout_Click();

@@ -57,9 +57,10 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
 
     Store store;
     frmMain window(store);
-    // The window answers hand-offs from its creation; they are handled on the event loop.
-    instance.Listen([&window](const QString& command) { return window.Form_LinkExecute(command); });
-    if (window.Form_Load() != frmMain::LoadResult::Loaded) return 1;
+    bool handOffWaiting = false;
+    if (LoadAnsweringHandOffs(window, instance, window.LoadSteps(), handOffWaiting) !=
+        frmMain::LoadResult::Loaded)
+        return 1;
     splash.reset();
 
     // The session's end and a termination signal unload the window, which ends the loop.
@@ -71,8 +72,27 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
                      [&window] { window.UnloadMainWindow(frmMain::kUnloadSessionEnd); });
     termination.setListening(true);
 
-    switch (
-        StartShowFor(CommandLineText(arguments), window.AutoStart, NotificationAreaAvailable())) {
+    ShowLoadedWindow(window,
+                     StartShowFor(CommandLineText(arguments), window.AutoStart,
+                                  NotificationAreaAvailable()),
+                     handOffWaiting);
+    return app.exec();
+}
+
+frmMain::LoadResult LoadAnsweringHandOffs(frmMain& window, platform::SingleInstance& instance,
+                                          const std::vector<frmMain::LoadStep>& steps,
+                                          bool& handOffWaiting) {
+    instance.AnswerWhileBusy();
+    const frmMain::LoadResult result = window.RunLoadSteps(steps);
+    handOffWaiting = instance.EndBusy() > 0;
+    if (result == frmMain::LoadResult::Loaded)
+        instance.Listen(
+            [&window](const QString& command) { return window.Form_LinkExecute(command); });
+    return result;
+}
+
+void ShowLoadedWindow(frmMain& window, StartShow show, bool handOffWaiting) {
+    switch (show) {
         case StartShow::Normal:
             window.show();
             break;
@@ -83,5 +103,5 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
         case StartShow::Hidden:
             break;
     }
-    return app.exec();
+    if (handOffWaiting) window.Form_LinkExecute(QStringLiteral("Take Control"));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "mainwindow/FrmMain.h"
 #include "platform/SingleInstance.h"
 
 class QApplication;
@@ -27,3 +28,15 @@ enum class StartShow { Normal, Minimized, Hidden };
 StartShow StartShowFor(const QString& commandLine, const QString& autoStart,
                        bool notificationArea = true);
 QString CommandLineText(const QStringList& arguments);
+
+// The main window's load (the given steps) keeps the event loop from running: meanwhile the
+// hand-off link accepts every command at once, so a second start is not left waiting.
+// After the load the window answers later hand-offs on the event loop. handOffWaiting
+// tells whether a second start asked for the window during the load.
+frmMain::LoadResult LoadAnsweringHandOffs(frmMain& window, platform::SingleInstance& instance,
+                                          const std::vector<frmMain::LoadStep>& steps,
+                                          bool& handOffWaiting);
+
+// Shows the loaded window as the start says; a hand-off accepted during the load then
+// brings it forward, as one that came later would have.
+void ShowLoadedWindow(frmMain& window, StartShow show, bool handOffWaiting);

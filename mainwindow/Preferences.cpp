@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "platform/Codepage.h"
 #include "platform/Files.h"
 #include "platform/Units.h"

@@ -11,7 +11,7 @@
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/Preferences.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "platform/Files.h"
 #include "platform/U3Env.h"
 #include "store/Store.h"

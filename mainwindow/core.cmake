@@ -1,9 +1,7 @@
-# mainwindow_core: the main window's widget-free pieces (type table, preferences file,
-# window geometry rules; the colours window's lists, the stopwatch's text, the tips, the
-# autostart entry and the announcement files), linked by the main window (and, for the
-# type-table lookups, by the task and event editors) and testable without widgets.
+# mainwindow_core: the main window's widget-free pieces (preferences file, window geometry
+# rules; the colours window's lists, the stopwatch's text, the tips, the autostart entry
+# and the announcement files), linked by the main window and testable without widgets.
 add_library(mainwindow_core STATIC
-  ${CMAKE_CURRENT_SOURCE_DIR}/TypeTableInit.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Preferences.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/WindowGeometry.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ColorLists.cpp
@@ -13,9 +11,6 @@ add_library(mainwindow_core STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/Announcement.cpp)
 target_link_libraries(mainwindow_core PUBLIC schedule store platform_core Qt6::Core)
 
-tq_add_test(mainwindow_type_table_tests
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/TypeTableTests.cpp
-  LIBS mainwindow_core)
 tq_add_test(mainwindow_preferences_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/PreferencesTests.cpp
   LIBS mainwindow_core)

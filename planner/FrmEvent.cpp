@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "planner/EditorLists.h"
 #include "planner/EditorLooks.h"
 #include "planner/FrmRecurrence.h"
@@ -243,6 +243,8 @@ void frmEvent::FillNew() {
 
 void frmEvent::FillEdit() {
     TextBoxEvent->setText(Description);
+    // A long name shows from its start, as the user wrote it, not scrolled to its end.
+    TextBoxEvent->setCursorPosition(0);
     TextBoxNotes->setPlainText(EditorLineBreaks(Notes));
     SetComboText(ComboStartTime, StartTime);
     SetComboText(ComboDuration, Duration);

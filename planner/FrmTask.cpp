@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "calendar/DatePickerHost.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "planner/EditorLooks.h"
 #include "planner/PlannerHost.h"
 #include "planner/TextEntry.h"
@@ -205,6 +205,8 @@ void FrmTask::FillNew() {
 void FrmTask::FillEdit() {
     const QDate selected = Owner().selectedDate();
     TextBoxDescription->setText(Description);
+    // A long name shows from its start, as the user wrote it, not scrolled to its end.
+    TextBoxDescription->setCursorPosition(0);
     TextBoxNotes->setPlainText(EditorLineBreaks(Notes));
     // The done box before the percent text: its coupling must not overwrite the percent.
     const bool done = FlagReadsTrue(Done);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QWhatsThis>
 #include <QWidget>
 #include <vector>
 
@@ -135,14 +136,20 @@ void EndDialog(QDialog& dialog) {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& r, QWidget* parent) {
+    QString text = r.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    auto box = std::make_unique<QMessageBox>(ToQt(r.icon), r.title, text, ToQt(r.buttons), parent);
+    // A message may name what the user typed (a class, a description): shown as typed,
+    // never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 void InstallWidgetMessageHandler() {
     SetMessageHandler([](const MessageRequest& r) {
-        QString text = r.text;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        QMessageBox box(ToQt(r.icon), r.title, text, ToQt(r.buttons), QApplication::activeWindow());
-        // A message may name what the user typed (a class, a description): shown as typed,
-        // never read as markup.
-        box.setTextFormat(Qt::PlainText);
+        const std::unique_ptr<QMessageBox> made = MakeMessageBox(r, QApplication::activeWindow());
+        QMessageBox& box = *made;
         LoopScope scope(&box, [&box] { box.done(QDialog::Rejected); });
         const int pressed = box.exec();
         // Closed by the program's end: answered as by the close box.
@@ -239,6 +246,52 @@ void SetHelpId(QWidget* widget, int id) {
 
 int HelpId(const QWidget* widget) {
     return widget ? widget->property("helpId").toInt() : 0;
+}
+
+namespace {
+
+HelpTopicHandler& helpTopicHandler() {
+    static HelpTopicHandler handler;
+    return handler;
+}
+
+// Sees every What's-This click before the control does. The toolkit offers the click to
+// the control under the mouse and then to each parent in turn until one takes it; the
+// first with a help id takes it here.
+class HelpTopicFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WhatsThis || !helpTopicHandler() || !watched->isWidgetType())
+            return false;
+        const int id = HelpId(static_cast<QWidget*>(watched));
+        if (id <= 0) return false;
+        event->accept();
+        QWhatsThis::leaveWhatsThisMode();
+        // The topic is shown from the event loop, not inside the mouse click.
+        QMetaObject::invokeMethod(
+            qApp,
+            [id] {
+                if (helpTopicHandler()) helpTopicHandler()(id);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+};
+
+}  // namespace
+
+HelpTopicHandler SetHelpTopicHandler(HelpTopicHandler handler) {
+    static QPointer<HelpTopicFilter> filter;
+    if (!filter && qApp) {
+        filter = new HelpTopicFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+    HelpTopicHandler previous = std::move(helpTopicHandler());
+    helpTopicHandler() = std::move(handler);
+    return previous;
 }
 
 QString SubstituteFontFamily(const QString& family) {

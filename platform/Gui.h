@@ -2,10 +2,14 @@
 // Platform pieces that need the window toolkit.
 #include <QString>
 #include <functional>
+#include <memory>
+
+#include "platform/Messages.h"
 
 class QAction;
 class QDialog;
 class QMenu;
+class QMessageBox;
 class QPoint;
 class QWidget;
 
@@ -13,6 +17,8 @@ namespace platform {
 
 // Makes MsgBox show a QMessageBox over the active window.
 void InstallWidgetMessageHandler();
+// The message box that handler shows for a request, built but not shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidget* parent);
 
 // The one seam every modal dialog of the program is shown through. By default it runs
 // QDialog::exec(); tests install a handler that plays the user's part and returns the
@@ -62,6 +68,13 @@ void GetWorkArea(int& left, int& top, int& width, int& height);
 // the dynamic property "helpId", and a What's-This text naming the topic.
 void SetHelpId(QWidget* widget, int id);
 int HelpId(const QWidget* widget);  // 0 when none is set
+
+// What happens when a control is clicked in What's-This mode. With a handler installed, a
+// click on a control with a help id (or inside one) leaves the mode and calls the handler
+// with that id from the event loop, in place of showing the What's-This text. Returns the
+// handler it replaces (an empty function for none).
+using HelpTopicHandler = std::function<void(int helpId)>;
+HelpTopicHandler SetHelpTopicHandler(HelpTopicHandler handler);
 
 // Font families named by the program's windows, mapped to installed substitutes.
 QString SubstituteFontFamily(const QString& family);

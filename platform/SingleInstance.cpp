@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <future>
 
 namespace platform {
 
@@ -35,6 +36,7 @@ SingleInstance::SingleInstance(InstanceKey key, QObject* parent)
 }
 
 SingleInstance::~SingleInstance() {
+    EndBusy();
     server_.close();
     lock_.unlock();
 }
@@ -52,6 +54,76 @@ bool SingleInstance::Listen(CommandHandler handler) {
     // process is removed.
     QLocalServer::removeServer(key_.serverName);
     return server_.listen(key_.serverName);
+}
+
+bool SingleInstance::AnswerWhileBusy() {
+    if (busy_) return true;
+    server_.close();
+    busyEnding_ = false;
+    acceptedWhileBusy_ = 0;
+    std::promise<bool> listening;
+    std::future<bool> started = listening.get_future();
+    busy_.reset(QThread::create([this, &listening] {
+        QLocalServer server;
+        server.setSocketOptions(QLocalServer::UserAccessOption);
+        QLocalServer::removeServer(key_.serverName);
+        const bool ok = server.listen(key_.serverName);
+        listening.set_value(ok);
+        if (ok) AnswerBusy(server);
+    }));
+    busy_->start();
+    // The link is open before the busy stretch begins.
+    if (started.get()) return true;
+    busy_->wait();
+    busy_.reset();
+    return false;
+}
+
+int SingleInstance::EndBusy() {
+    if (!busy_) return 0;
+    busyEnding_ = true;
+    busy_->wait();
+    busy_.reset();
+    return acceptedWhileBusy_;
+}
+
+void SingleInstance::AnswerBusy(QLocalServer& server) {
+    // Blocking calls only: this thread has no event loop. A connection is answered as soon
+    // as its command line is in; one that sends nothing is given up after a while.
+    constexpr int kPollMs = 50;
+    constexpr int kCommandWaitMs = 1000;
+    auto answer = [this](QLocalSocket* socket) {
+        QDeadlineTimer deadline(kCommandWaitMs);
+        while (!socket->canReadLine() && socket->bytesAvailable() < kMaxCommandBytes &&
+               socket->state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
+            socket->waitForReadyRead(int(deadline.remainingTime()));
+        if (socket->canReadLine() || socket->bytesAvailable() >= kMaxCommandBytes) {
+            socket->readLine(kMaxCommandBytes + 1);
+            ++acceptedWhileBusy_;
+            socket->write(kAccepted);
+            socket->waitForBytesWritten(kCommandWaitMs);
+        }
+        socket->disconnectFromServer();
+        if (socket->state() != QLocalSocket::UnconnectedState)
+            socket->waitForDisconnected(kPollMs);
+        delete socket;
+    };
+    while (!busyEnding_) {
+        server.waitForNewConnection(kPollMs);
+        while (QLocalSocket* socket = server.nextPendingConnection())
+            answer(socket);
+    }
+    // Whoever connected before the end is still answered; closing the server would drop
+    // them.
+    for (bool any = true; any;) {
+        any = false;
+        server.waitForNewConnection(0);
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            answer(socket);
+            any = true;
+        }
+    }
+    server.close();
 }
 
 void SingleInstance::OnNewConnection() {

@@ -7,7 +7,10 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QThread>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -43,15 +46,26 @@ public:
     // Starts answering hand-offs; the handler runs on the event loop.
     bool Listen(CommandHandler handler);
 
+    // For a stretch in which the owner's event loop cannot run (the main window's load), a
+    // helper thread owns the link and accepts every command at once, so a second start is
+    // not left waiting. EndBusy stops it and returns how many commands it accepted; the
+    // owner acts on them once it is ready, and calls Listen to answer later ones itself.
+    bool AnswerWhileBusy();
+    int EndBusy();
+
     const InstanceKey& key() const { return key_; }
 
 private:
     void OnNewConnection();
+    void AnswerBusy(QLocalServer& server);
 
     InstanceKey key_;
     QLockFile lock_;
     QLocalServer server_;
     CommandHandler handler_;
+    std::unique_ptr<QThread> busy_;
+    std::atomic<bool> busyEnding_{false};
+    std::atomic<int> acceptedWhileBusy_{0};
 };
 
 // Opens the link to the running instance, sends the command and waits for its answer,

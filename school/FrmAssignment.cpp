@@ -201,6 +201,8 @@ void frmAssignment::FillEdit() {
     const QString storedAlarm = ReminderAlarm;
     LabelClass->setText(QStringLiteral(" Classes ") + store_.CurrentTermName);
     TextBoxDescription->setText(Description);
+    // A long description shows from its start, not scrolled to its end.
+    TextBoxDescription->setCursorPosition(0);
     TextBoxNotes->setPlainText(EditorLineBreaks(Notes));
     TextBoxScore->setText(Score);
     TextBoxTotal->setText(Total);

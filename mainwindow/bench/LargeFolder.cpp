@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "mainwindow/Preferences.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "store/DataFiles.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"

@@ -15,7 +15,7 @@
 
 #include "mainwindow/Preferences.h"
 #include "mainwindow/Tips.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "mainwindow/WindowGeometry.h"
 #include "platform/Files.h"
 #include "platform/Units.h"

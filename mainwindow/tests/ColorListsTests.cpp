@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/ColorLists.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "schedule/tests/StoreFixtures.h"
 
 using fixtures::AddClass;

@@ -12,7 +12,7 @@
 
 #include "mainwindow/FrmColors.h"
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "mainwindow/tests/WindowTestHelpers.h"
 #include "platform/Activation.h"
 #include "platform/Gui.h"

@@ -133,6 +133,7 @@ TEST_F(Commands, TheDataCommandOpensTheApplicationDataFolderWhenThereIsOne) {
 
 TEST_F(Commands, EachHelpFileOpeningAnnouncesItsViewer) {
     const QString help = drive.exec() + "/TarrowquillHelp.chm";
+    ASSERT_TRUE(QFile(help).open(QIODevice::WriteOnly));
     shell.result = {true, 4242};
     w.Menu("MenuHelpDB")->trigger();
     shell.result = {true, 4243};
@@ -163,6 +164,44 @@ TEST_F(Commands, EachHelpFileOpeningAnnouncesItsViewer) {
     shell.requests()[0].onFailure();
     EXPECT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.last().text, messages.messages()[0].text);
+}
+
+// With no help file, Help > Help and a What's-This click on a control both name the
+// missing file; no viewer is started for it. With the file there, the click opens it.
+TEST_F(Commands, AMissingHelpFileIsNamedByHelpAndByWhatsThis) {
+    const QString help = drive.exec() + "/TarrowquillHelp.chm";
+    const QStringList announced = QDir(drive.host()).entryList(QDir::Files);
+    testsupport::MessageRecorder messages;
+    w.Menu("MenuHelpDB")->trigger();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              "The help file could not be found:\r\n" + help +
+                  "\r\n\r\nTarrowquill's help is not installed. Help is available once "
+                  "TarrowquillHelp.chm is placed in the program's folder.");
+    EXPECT_EQ(messages.last().title, "Tarrowquill - Help");
+    EXPECT_EQ(messages.last().icon, platform::Icon::Exclamation);
+    EXPECT_TRUE(shell.requests().isEmpty());
+    EXPECT_EQ(QDir(drive.host()).entryList(QDir::Files), announced);
+
+    QWidget* header = w.Control("picColHeader", 3);
+    ASSERT_GT(platform::HelpId(header), 0);
+    Click(w.Control("picHelp"));
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    Click(header);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, messages.messages()[0].text);
+    EXPECT_TRUE(shell.requests().isEmpty());
+
+    ASSERT_TRUE(QFile(help).open(QIODevice::WriteOnly));
+    shell.result = {true, 4242};
+    Click(w.Control("picHelp"));
+    Click(header);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(Vec(shell.targets()), Vec(QStringList{help}));
+    EXPECT_TRUE(QFile::exists(drive.host() + "/4242.PID"));
 }
 
 TEST_F(Commands, TheWebEntriesOpenTheHomeworkHelpPageAndWhatsThisWaitsForAClick) {

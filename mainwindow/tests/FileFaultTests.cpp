@@ -11,7 +11,7 @@
 #include "mainwindow/Announcement.h"
 #include "mainwindow/Preferences.h"
 #include "mainwindow/StartupEntry.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "platform/testsupport/TestSupport.h"
 
 using platform::FileOp;

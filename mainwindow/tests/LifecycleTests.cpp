@@ -23,7 +23,7 @@
 #include "mainwindow/Preferences.h"
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/Tray.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "platform/Activation.h"
 #include "platform/MouseWheel.h"
 #include "platform/testsupport/TestSupport.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "mainwindow/Preferences.h"
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 #include "platform/testsupport/TestSupport.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <thread>
 
@@ -85,6 +86,72 @@ TEST(SecondStart, WithNoInstanceAnsweringSaysItIsAlreadyRunning) {
     EXPECT_EQ(messages.last().title, "Tarrowquill");
     EXPECT_EQ(messages.last().buttons, platform::Buttons::OK);
     EXPECT_EQ(messages.last().icon, platform::Icon::None);
+}
+
+// A second start while the first is still in its load: the load is held in one of its
+// steps until the second start has its answer, so the first's event loop never runs
+// in between.
+TEST(SecondStartDuringTheLoad, IsAcceptedAtOnceAndTheWindowComesForwardAfterTheLoad) {
+    testsupport::TempDrive drive;
+    QTemporaryDir dir;
+    const auto key = platform::InstanceKey::InFolder(dir.path(), "Tarrowquill");
+    platform::SingleInstance running(key);
+    ASSERT_TRUE(running.TryLock());
+    Store store;
+    frmMain window(store);
+    window.EndProgram = [] {};
+    testsupport::MessageRecorder messages;
+
+    std::vector<frmMain::LoadStep> steps = window.LoadSteps();
+    platform::HandOffAnswer answer = platform::HandOffAnswer::NoInstance;
+    bool shownDuringLoad = false;
+    steps.insert(steps.begin() + std::ptrdiff_t(steps.size() / 2),
+                 {"SecondStart", [&] {
+                      std::thread second([&] {
+                          answer = platform::SendHandOffCommand(key.serverName, "Take Control",
+                                                                30000);
+                      });
+                      second.join();
+                      shownDuringLoad = window.isVisible();
+                      return true;
+                  }});
+    bool handOffWaiting = false;
+    ASSERT_EQ(LoadAnsweringHandOffs(window, running, steps, handOffWaiting),
+              frmMain::LoadResult::Loaded);
+    // The tip of the day, due shortly after the load, has tests of its own.
+    window.Timer("TimerTip")->stop();
+    EXPECT_EQ(answer, platform::HandOffAnswer::Accepted);
+    EXPECT_FALSE(shownDuringLoad);
+    EXPECT_TRUE(handOffWaiting);
+
+    // A start that would leave the window in the notification area shows it instead.
+    ShowLoadedWindow(window, StartShow::Hidden, handOffWaiting);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(messages.count(), 0);
+
+    // From now on the window answers on its event loop: a later start restores it.
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(SecondStart(key.serverName), 0);
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(messages.count(), 0);
+    window.hide();
+}
+
+TEST(SecondStartDuringTheLoad, NoneLeavesAHiddenStartHidden) {
+    testsupport::TempDrive drive;
+    QTemporaryDir dir;
+    platform::SingleInstance running(platform::InstanceKey::InFolder(dir.path(), "Tarrowquill"));
+    ASSERT_TRUE(running.TryLock());
+    Store store;
+    frmMain window(store);
+    window.EndProgram = [] {};
+    bool handOffWaiting = true;
+    ASSERT_EQ(LoadAnsweringHandOffs(window, running, window.LoadSteps(), handOffWaiting),
+              frmMain::LoadResult::Loaded);
+    EXPECT_FALSE(handOffWaiting);
+    ShowLoadedWindow(window, StartShow::Hidden, handOffWaiting);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(StartShow, OnlyTheExactStartupFolderCommandLineLetsTheStartOptionDecide) {

@@ -236,6 +236,7 @@ TEST_F(EventEditorTest, EditShowsTheStoredTypeAndKeepsOneThatNoLongerMatches) {
         const int k = fixtures::AddEvent(owner.Data, spec);
         modal.Then(AsUser([&] {
             EXPECT_EQ(e().ComboType->currentText(), c.shown) << c.stored;
+            EXPECT_EQ(e().TextBoxEvent->cursorPosition(), 0);  // the name from its start
             EXPECT_FALSE(e().Changed);
             e().ButtonOK->click();
         }));

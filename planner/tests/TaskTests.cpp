@@ -486,6 +486,8 @@ TEST_F(TaskTest, StoredTextsLongerThanTheTypingLimitsOpenAndStayWhole) {
     owner.Data.TaskPriority.replace(1, "Before the holidays");
     modal.Then(AsUser([&] {
         EXPECT_EQ(t().TextBoxDescription->text(), QString(150, 'd'));
+        // Wider than its box, the name shows from its start.
+        EXPECT_EQ(t().TextBoxDescription->cursorPosition(), 0);
         EXPECT_EQ(t().TextBoxNotes->toPlainText().size(), 25001);
         EXPECT_EQ(t().ComboPriority->currentText(), "Before the holidays");
         // Enter in the priority box and leaving it tidy only a typed priority.

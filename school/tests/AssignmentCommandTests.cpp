@@ -213,6 +213,7 @@ TEST_F(AssignmentCommand, EditingShowsTheRecordAndReplacesItInPlace) {
         EXPECT_TRUE(editor.ButtonDelete->isEnabled());
         EXPECT_EQ(editor.ComboClassNameList->currentText(), "Chemistry");
         EXPECT_EQ(editor.TextBoxDescription->text(), "Titration lab report");
+        EXPECT_EQ(editor.TextBoxDescription->cursorPosition(), 0);  // shown from its start
         EXPECT_EQ(editor.TextboxDateDue->text(), "Thursday, March 12, 2026");
         EXPECT_EQ(editor.DueDateText, "3/12/2026");
         EXPECT_EQ(editor.ReminderDate, "3/11/2026");

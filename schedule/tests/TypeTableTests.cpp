@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TypeTableInit.h"
+#include "schedule/TypeTableInit.h"
 
 namespace {
 
