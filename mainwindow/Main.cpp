@@ -10,6 +10,32 @@
 #include "platform/U3Env.h"
 #include "store/Store.h"
 
+namespace {
+
+// The window system's order to end the program (a session manager's at the session's end)
+// arrives as the application's Quit event. Left to the toolkit, it would end every event
+// loop at once, the open dialogs' included, and the program would stop without its unload:
+// the preferences unwritten, the announcement file left behind. Until the unload has run,
+// the order unloads the main window instead, which closes the dialogs in order and then
+// ends the program with a quit of its own, which goes through.
+class QuitUnloadsTheWindow : public QObject {
+public:
+    explicit QuitUnloadsTheWindow(frmMain& window) : window_(window) {}
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit ||
+            window_.IsUnloaded())
+            return false;
+        window_.UnloadMainWindow(frmMain::kUnloadSessionEnd);
+        return true;
+    }
+
+    frmMain& window_;
+};
+
+}  // namespace
+
 int HandOffToRunningInstance(const QString& serverName, int timeoutMs) {
     const platform::HandOffAnswer answer =
         platform::SendHandOffCommand(serverName, QStringLiteral("Take Control"), timeoutMs);
@@ -70,6 +96,8 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
                      [&window] { window.UnloadMainWindow(frmMain::kUnloadSessionEnd); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
                      [&window] { window.UnloadMainWindow(frmMain::kUnloadSessionEnd); });
+    QuitUnloadsTheWindow quitOrder(window);
+    app.installEventFilter(&quitOrder);
     termination.setListening(true);
 
     ShowLoadedWindow(window,

@@ -171,8 +171,10 @@ void SchoolCommands::LoadCurrentTermClassLists() {
     CurrentTermClassNames = QStringList();
     for (int t = 1; t <= store_.TermID.count(); ++t) {
         if (store_.TermName.value(t) != store_.CurrentTermName) continue;
+        // Of two terms of one name (an older folder's), only the current one's classes.
         int termId = 0;
-        if (!ReadInt16(store_.TermID.value(t), termId)) continue;
+        if (!ReadInt16(store_.TermID.value(t), termId) || termId != store_.CurrentTermID)
+            continue;
         for (int c = 1; c <= store_.ClassID.count(); ++c) {
             int classTerm = 0;
             if (!ReadInt16(store_.ClassTerm.value(c), classTerm) || classTerm != termId) continue;

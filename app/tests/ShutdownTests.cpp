@@ -110,15 +110,33 @@ TEST(Program, ATerminationSignalEndsItThroughTheUnload) {
 
 namespace {
 
+// How a run is ended: by a termination signal, or by the session's end as the window
+// system brings it, the session manager's request to save ("commit") or its order to end
+// ("quit"), which the scripted program plays when it reads the word on its standard input.
+enum class Ending { Signal, Commit, Quit };
+
+const char* Name(Ending ending) {
+    switch (ending) {
+        case Ending::Signal:
+            return "signal";
+        case Ending::Commit:
+            return "commit";
+        case Ending::Quit:
+            return "quit";
+    }
+    return "";
+}
+
 // One start of the scripted program: it opens the scenario's windows and dialogs, says
-// "ready", and is then ended by a termination signal.
+// "ready", and is then ended.
 struct ScriptedRun {
     QString scenario;
+    Ending ending = Ending::Signal;
     std::unique_ptr<testsupport::TempDrive> drive;
     std::unique_ptr<QProcess> program;
     QString announcement;
     QHash<QString, QByteArray> dataFiles;  // as they were while the dialogs were open
-    bool signalled = false;
+    bool ended = false;                    // the ending was sent
     bool done = false;
     QElapsedTimer clock;
 };
@@ -163,10 +181,10 @@ void Start(ScriptedRun& run) {
 // announcement file and wrote the preferences without anything the script had typed, and
 // left every data file as it was while the dialogs were open.
 void Check(ScriptedRun& run) {
-    SCOPED_TRACE(run.scenario.toStdString());
+    SCOPED_TRACE(run.scenario.toStdString() + " ended by " + Name(run.ending));
     QProcess& p = *run.program;
     const QByteArray errors = p.readAllStandardError();
-    EXPECT_TRUE(run.signalled) << "never ready";
+    EXPECT_TRUE(run.ended) << "never ready";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(run.announcement));
@@ -180,18 +198,28 @@ void Check(ScriptedRun& run) {
         EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString() << " changed";
 }
 
-}  // namespace
+// Sends the run its ending.
+bool End(ScriptedRun& run) {
+    QProcess& p = *run.program;
+    switch (run.ending) {
+        case Ending::Signal:
+            return ::kill(pid_t(p.processId()), SIGTERM) == 0;
+        case Ending::Commit:
+            return p.write("commit\n") == 7 && p.waitForBytesWritten(5000);
+        case Ending::Quit:
+            return p.write("quit\n") == 5 && p.waitForBytesWritten(5000);
+    }
+    return false;
+}
 
-// Every window the program keeps, each dialog and popup menu, and each kind of question
-// they ask, is open when the termination signal comes: the program still ends through its
-// unload, after closing them as their Cancel or close box would. The runs go side by side.
-TEST(Program, ATerminationSignalWithAnyDialogOpenEndsItCleanly) {
-    const QStringList scenarios = ScriptedScenarios();
-    ASSERT_FALSE(scenarios.isEmpty());
+// Starts each scenario with its ending, a few side by side, sends the ending once the
+// scenario is ready, and checks each run as it ends.
+void RunAll(const std::vector<std::pair<QString, Ending>>& rows) {
     std::vector<std::unique_ptr<ScriptedRun>> queue;
-    for (const QString& name : scenarios) {
+    for (const auto& [scenario, ending] : rows) {
         queue.push_back(std::make_unique<ScriptedRun>());
-        queue.back()->scenario = name;
+        queue.back()->scenario = scenario;
+        queue.back()->ending = ending;
     }
     const int sideBySide = std::clamp(QThread::idealThreadCount(), 2, 6);
     std::vector<std::unique_ptr<ScriptedRun>> running;
@@ -206,19 +234,19 @@ TEST(Program, ATerminationSignalWithAnyDialogOpenEndsItCleanly) {
         QThread::msleep(10);
         for (auto& run : running) {
             QProcess& p = *run->program;
-            if (!run->signalled && p.state() == QProcess::Running) {
+            if (!run->ended && p.state() == QProcess::Running) {
                 p.waitForReadyRead(0);
                 if (p.peek(64).contains("ready")) {
                     run->dataFiles = DataFiles(*run->drive);
-                    run->signalled = ::kill(pid_t(p.processId()), SIGTERM) == 0;
+                    run->ended = End(*run);
                 }
             }
             if (p.state() == QProcess::NotRunning || p.waitForFinished(0)) {
                 Check(*run);
                 run->done = true;
             } else if (run->clock.elapsed() > kLimitMs) {
-                ADD_FAILURE() << run->scenario.toStdString() << ": still running; "
-                              << p.readAllStandardError().toStdString();
+                ADD_FAILURE() << run->scenario.toStdString() << " ended by " << Name(run->ending)
+                              << ": still running; " << p.readAllStandardError().toStdString();
                 p.kill();
                 p.waitForFinished(5000);
                 run->done = true;
@@ -226,4 +254,34 @@ TEST(Program, ATerminationSignalWithAnyDialogOpenEndsItCleanly) {
         }
         std::erase_if(running, [](const auto& run) { return run->done; });
     }
+}
+
+}  // namespace
+
+// Every window the program keeps, each dialog and popup menu, and each kind of question
+// they ask, is open when a termination signal comes: the program still ends through its
+// unload, after closing them as their Cancel or close box would.
+TEST(Program, ATerminationSignalWithAnyDialogOpenEndsItCleanly) {
+    const QStringList scenarios = ScriptedScenarios();
+    ASSERT_FALSE(scenarios.isEmpty());
+    std::vector<std::pair<QString, Ending>> rows;
+    for (const QString& name : scenarios)
+        rows.emplace_back(name, Ending::Signal);
+    RunAll(rows);
+}
+
+// The session's end, as the session manager's request to save and as its order to end,
+// finds a window alone, dialogs nested three deep with a custom name typed, a date picker
+// over the recurrence dialog over the event editor, the toolkit's own file dialog, or a
+// popup menu: it takes the same way out as the signal.
+TEST(Program, TheSessionsEndWithDialogsOpenEndsItCleanly) {
+    const QStringList scenarios = ScriptedScenarios();
+    std::vector<std::pair<QString, Ending>> rows;
+    for (const char* name : {"main-window", "colors-custom-name-typed", "recurrence-date-picker",
+                             "export-save-dialog", "grid-popup-menu"}) {
+        ASSERT_TRUE(scenarios.contains(QLatin1String(name))) << name;
+        rows.emplace_back(QLatin1String(name), Ending::Commit);
+        rows.emplace_back(QLatin1String(name), Ending::Quit);
+    }
+    RunAll(rows);
 }

@@ -280,3 +280,39 @@ TEST_F(Check, AlarmsInTheSkippedHourFallDueOnTheWallClock) {
         EXPECT_EQ(Vec(rows.ReminderListTime), Vec(QStringList{"Today", "5 Minutes Ago"}));
     }
 }
+
+// Start times written in the words of the locale that wrote them time the reminders
+// window's rows and move a series to its next occurrence, read in that locale.
+TEST_F(Check, StartTimesInTheLocalesWordsTimeTheRowsAndTheSeries) {
+    const struct {
+        const char* locale;
+        const char* start;  // 10:00 PM as that locale's editor wrote it
+    } cases[] = {{"es_ES", "10:00 P.\u00a0M."}, {"es_ES", "10:00 p. m."},
+                 {"ja_JP", "10:00 \u5348\u5f8c"}, {"de_DE", "22:00"},
+                 {"en_GB", "10:00 pm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        s = Store();
+        rows.Clear();
+        flags = ReminderCheckFlags();
+        const QString start = QString::fromUtf8(c.start);
+        const int once = AddEventWith(s, {.date = DateText(kDay), .time = start},
+                                      {.alarm = AlarmIn(-5)});
+        const QString yesterday = DateText(kDay, -1);
+        const int series = AddEventWith(
+            s,
+            {.date = DateText(kDay, -9), .recurrence = "Day", .daily = "TTTTTTT", .time = start},
+            {.alarm = DateText(kDay, -2) + " 21:30:00", .currentDay = DateText(kDay, -2),
+             .nextDay = yesterday, .nextAlarm = yesterday + " 21:30:00"});
+        EXPECT_TRUE(Run());
+        EXPECT_EQ(Vec(rows.ReminderListTime),
+                  Vec(QStringList{"12 Hours from Now", "11 Hours Ago"}));
+        EXPECT_EQ(s.EventReminderList[once], "True");
+        EXPECT_EQ(s.EventReminder[series], "True");
+        EXPECT_EQ(s.EventReminderCurrentDay[series], yesterday);
+        EXPECT_EQ(s.EventReminderAlarm[series], yesterday + " 21:30:00");
+        EXPECT_EQ(s.EventReminderNextDay[series], DateText(kDay));
+        EXPECT_EQ(s.EventReminderNextAlarm[series], DateText(kDay) + " 21:30:00");
+    }
+}

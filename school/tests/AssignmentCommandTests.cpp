@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "platform/Colors.h"
+#include "platform/LocaleFormats.h"
 #include "platform/Units.h"
 #include "school/tests/SchoolTestHelpers.h"
 
@@ -460,25 +461,41 @@ TEST_F(AssignmentCommand, TheAlarmIsTheTypedTimeOfDayInEveryZone) {
     }
 }
 
-// A reminder time written in Spanish reads back as the time it names.
+// A reminder time written in the locale's words reads back as the time it names: tidying
+// keeps it and the alarm follows it; a time typed in those words is written in the form
+// the data files keep (Japanese day-half words do not fit them: "PM").
 TEST_F(AssignmentCommand, ReminderTimesReadBackInTheLocaleThatWroteThem) {
     Term();
-    testsupport::ScopedLocale spanish{QLocale(QStringLiteral("es_ES"))};
-    const QString afternoon = QString::fromUtf8("02:00 P.\u00a0M.");
-    const int p = StoredAssignment();
-    store.AssignmentReminderTime.replace(p, afternoon);
-    store.AssignmentReminderAlarm.replace(p, "2026/03/11 14:00:00");
-    modal.Then(AsUser([&] {
-        TypeAndEnter(editor.ComboReminderTime, afternoon);
-        EXPECT_EQ(editor.ComboReminderTime->currentText(), afternoon);
-        EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 14:00:00");
-        TypeAndEnter(editor.ComboReminderTime, "7 p. m.");
-        EXPECT_EQ(editor.ComboReminderTime->currentText(), QString::fromUtf8("07:00 P.\u00a0M."));
-        EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 19:00:00");
-        editor.ButtonOK->click();
-    }));
-    commands.EditAssignment(p);
-    EXPECT_EQ(store.AssignmentReminderAlarm[p], "2026/03/11 19:00:00");
+    const struct {
+        const char* locale;
+        const char* stored;  // 2:00 PM as that locale's editor wrote it
+        const char* typed;   // 7 PM as a user of that locale types it
+        const char* shown;   // and as the editor then writes it
+    } cases[] = {{"es_ES", "02:00 P.\u00a0M.", "7 p. m.", "07:00 P.\u00a0M."},
+                 {"ja_JP", "02:00 \u5348\u5f8c", "\u5348\u5f8c7:00", "07:00 PM"},
+                 {"de_DE", "14:00", "19:00", "07:00 PM"},
+                 {"en_GB", "02:00 pm", "7 pm", "07:00 PM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        const QString stored = QString::fromUtf8(c.stored);
+        const int p = StoredAssignment();
+        store.AssignmentReminderTime.replace(p, stored);
+        store.AssignmentReminderAlarm.replace(p, "2026/03/11 14:00:00");
+        modal.Then(AsUser([&] {
+            TypeAndEnter(editor.ComboReminderTime, stored);
+            EXPECT_EQ(editor.ComboReminderTime->currentText(),
+                      platform::FormatMediumTimeForFiles(QTime(14, 0)));
+            EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 14:00:00");
+            TypeAndEnter(editor.ComboReminderTime, QString::fromUtf8(c.typed));
+            EXPECT_EQ(editor.ComboReminderTime->currentText(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(editor.ReminderAlarm, "2026/03/11 19:00:00");
+            editor.ButtonOK->click();
+        }));
+        commands.EditAssignment(p);
+        EXPECT_EQ(store.AssignmentReminderTime[p], QString::fromUtf8(c.shown));
+        EXPECT_EQ(store.AssignmentReminderAlarm[p], "2026/03/11 19:00:00");
+    }
 }
 
 TEST_F(AssignmentCommand, EnterAndLeavingNormaliseTheBoxWithTheFocus) {

@@ -188,6 +188,10 @@ TEST_F(TermCommand, ChangeTheTermTakesTheChosenEntryOfTwoOfOneName) {
         commands.SelectOrEditTerm();
         EXPECT_EQ(store.CurrentTermID, 3 - entry) << entry;
         EXPECT_EQ(store.CurrentTermStart, entry == 2 ? QDate(2025, 9, 1) : QDate(2025, 9, 2));
+        // The assignment editor offers that term's classes only.
+        commands.LoadCurrentTermClassLists();
+        EXPECT_EQ(commands.CurrentTermClassNames,
+                  QStringList({entry == 2 ? "Art" : "Drama"}));
         modal.Then(AsUser([&] {
             EXPECT_EQ(choice.ComboTermList->currentIndex(), entry);
             choice.ButtonCancel->click();

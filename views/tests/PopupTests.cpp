@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "grid/GridState.h"
+#include "platform/LocaleFormats.h"
+#include "platform/testsupport/TestSupport.h"
 #include "schedule/ViewRows.h"
 #include "schedule/tests/FakeMainView.h"
 #include "schedule/tests/StoreFixtures.h"
@@ -111,4 +113,39 @@ TEST(CalendarPopups, TaskAndEventLines) {
         views::CalendarEventsPopup(s, port, rows, state, QDate(2026, 3, 9));
     ASSERT_EQ(none.size(), 3);
     EXPECT_EQ(none[0].caption, "-");
+}
+
+// Start times in the words of the locale that wrote them order the day's events and show
+// as the times they name.
+TEST(CalendarPopups, EventTimesInTheLocalesWords) {
+    const struct {
+        const char* locale;
+        const char* evening;  // 9:00 PM as that locale's editor wrote it
+        const char* morning;  // 8:00 AM
+    } cases[] = {{"es_ES", "09:00 p. m.", "08:00 A.\u00a0M."},
+                 {"ja_JP", "09:00 \u5348\u5f8c", "\u5348\u524d8:00"},
+                 {"en_GB", "09:00 pm", "08:00 am"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testsupport::ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        Store s;
+        for (const auto& [time, desc] : {std::pair{c.evening, "Late"}, {c.morning, "Early"}}) {
+            EventSpec e;
+            e.date = "2026/03/10";
+            e.time = QString::fromUtf8(time);
+            e.desc = desc;
+            AddEvent(s, e);
+        }
+        FakeMainView port;
+        port.setMode(Mode::Calendar);
+        ViewRows rows;
+        GridState state;
+        const grid::PopupItems events =
+            views::CalendarEventsPopup(s, port, rows, state, QDate(2026, 3, 10));
+        ASSERT_EQ(events.size(), 2 + 3);
+        EXPECT_EQ(events[0].caption,
+                  "(" + platform::FormatMediumTime(QTime(8, 0)) + ")  Early  ...");
+        EXPECT_EQ(events[1].caption,
+                  "(" + platform::FormatMediumTime(QTime(21, 0)) + ")  Late  ...");
+    }
 }
