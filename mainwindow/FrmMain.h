@@ -193,7 +193,8 @@ public:
     // The preferences as the unload writes them: the window's state and outer frame, the
     // options and the current term's name.
     Preferences CurrentPreferences() const;
-    // Writes Prefs.ini into the data folder; false when the folder or the write failed.
+    // Writes Prefs.ini into the data folder; false when the folder or the write failed. A
+    // Prefs.ini that the load found but could not read is not written over (true).
     bool WritePreferencesFile();
     // The wheel: three small steps of the grid's scroll bar per notch, while it is enabled.
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
@@ -486,6 +487,8 @@ private:
     bool frameFitted_ = false;  // applied with the frame margins known
     bool everShown_ = false;
     QSize programSize_;  // the size the program last gave the window
+    // Prefs.ini was there at the load but could not be read.
+    bool preferencesUnreadable_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
     QList<QAction*> popupItems_;

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -187,15 +188,20 @@ QString PreferencesPath(const QString& dataPath) {
 }
 
 bool ReadPreferences(const QString& path, Preferences& prefs, TypeTable& types,
-                     const QSize& screenPixels) {
+                     const QSize& screenPixels, bool* unreadable) {
     prefs.StartDayofWeek = QStringLiteral("Sunday");
     prefs.ShowTipsAtStartup = QStringLiteral("Yes");
     prefs.AutoStart = QStringLiteral("Tray");
     prefs.CurrentTip = 0;
     prefs.ActiveTerm.clear();
 
+    if (unreadable) *unreadable = false;
     QByteArray bytes;
-    if (!platform::ReadWholeFile(path, bytes)) return false;
+    int error = 0;
+    if (!platform::ReadWholeFile(path, bytes, &error)) {
+        if (unreadable) *unreadable = error != ENOENT;
+        return false;
+    }
     QString text = platform::FromCp1252(bytes);
 
     // CR LF ends a line; a lone CR or LF from a hand-edited file does too.

@@ -39,9 +39,11 @@ QString PreferencesPath(const QString& dataPath);
 // window place or size is taken only when it is at least 1 and less than the screen's
 // size in pixels (`screenPixels`). Custom names and colours go into the task and event
 // rows of the type table, which must already hold its built-in rows. Returns false,
-// with only the option defaults set, when the file is missing or cannot be opened.
+// with only the option defaults set, when the file is missing or cannot be read; then
+// *unreadable, when given, tells the two apart: false for a file that is not there (a
+// first start), true for one that is there but could not be opened or read.
 bool ReadPreferences(const QString& path, Preferences& prefs, TypeTable& types,
-                     const QSize& screenPixels);
+                     const QSize& screenPixels, bool* unreadable = nullptr);
 
 // The whole file as written: Windows-1252 bytes, every line ended by CR LF. "Class" rows
 // of the type table are never written; a CR or LF inside a text is written as a blank.

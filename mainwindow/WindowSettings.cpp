@@ -14,6 +14,7 @@
 #include "schedule/TypeTableInit.h"
 #include "platform/Files.h"
 #include "platform/U3Env.h"
+#include "store/DataFolders.h"
 #include "store/Store.h"
 
 namespace {
@@ -39,7 +40,14 @@ void frmMain::LoadPreferences() {
     Preferences prefs;
     // The file's place and size replace the centred start frame of the load.
     prefs.FrameTwips = desiredFrameTwips_.isValid() ? desiredFrameTwips_ : StartFrameTwips(screen);
-    ReadPreferences(PreferencesPath(store.DataPath), prefs, Types, screen);
+    bool unreadable = false;
+    ReadPreferences(PreferencesPath(store.DataPath), prefs, Types, screen, &unreadable);
+    if (unreadable) {
+        // The settings stay at their defaults; the file keeps the user's own until it can
+        // be read again, so the exit must not write the defaults over it.
+        preferencesUnreadable_ = true;
+        ShowFileError(store, kPreferencesFileName, QStringLiteral("reading"));
+    }
     Month.StartDayofWeek = prefs.StartDayofWeek;
     ShowTipsAtStartup = prefs.ShowTipsAtStartup;
     AutoStart = prefs.AutoStart;
@@ -85,6 +93,10 @@ bool frmMain::WritePreferencesFile() {
     if (!platform::CanEnterFolder(platform::U3().devicePath) ||
         !platform::CanEnterFolder(store.DataPath))
         return false;
+    // A file that was there but could not be read at the load is left alone: this run
+    // holds only the defaults, and writing them would lose the user's names, colours and
+    // window place. The step is done all the same, so the backups are rotated.
+    if (preferencesUnreadable_) return true;
     return WritePreferences(PreferencesPath(store.DataPath), CurrentPreferences(), Types);
 }
 

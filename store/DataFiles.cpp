@@ -110,8 +110,46 @@ bool ReplaceWithTemporary(Store& store, const PendingSave& save) {
     return true;
 }
 
+// The first file of a group as it was before the group's save, kept beside it as
+// name.old until the group is in place, so that the file can go back when a later file of
+// the group cannot be replaced.
+struct KeptFile {
+    QString path;     // the data file
+    QString oldPath;  // its copy
+    bool existed = false;
+    bool savedFlag = false;  // the kind's saved flag before the save
+};
+
+// Copies the data file to name.old (a missing file is kept as missing). On failure shows
+// the file error with name.old and "writing".
+bool KeepFile(Store& store, const PendingSave& save, KeptFile& kept) {
+    const QString oldName = save.name + QStringLiteral(".old");
+    kept.path = platform::JoinPath(store.DataPath, save.name);
+    kept.oldPath = platform::JoinPath(store.DataPath, oldName);
+    kept.existed = QFileInfo::exists(kept.path);
+    kept.savedFlag = store.savedFlag(save.kind);
+    if (QFileInfo::exists(kept.oldPath)) platform::RemoveFile(kept.oldPath);
+    if (!kept.existed || platform::CopyFile(kept.path, kept.oldPath)) return true;
+    platform::RemoveFile(kept.oldPath);
+    ShowFileError(store, oldName, kWriting);
+    return false;
+}
+
+// Puts the kept file back in place of the new one (or removes the new one when there was
+// none before), with the kind's saved flag as it was. When that fails too, the new file
+// and the copy both stay.
+void RestoreKeptFile(Store& store, Kind kind, const KeptFile& kept) {
+    const bool restored =
+        kept.existed ? RenameOver(kept.oldPath, kept.path) : platform::RemoveFile(kept.path);
+    if (restored) store.savedFlag(kind) = kept.savedFlag;
+}
+
 // Saves the given kinds together: every temporary file is complete before any data file
-// is replaced, so a failure leaves every file of the group as it was.
+// is replaced, so a failure while writing leaves every file of the group as it was. The
+// files are then replaced one after the other; should a later one fail to go in place,
+// the first goes back to its copy, so the files on disk never pair a new terms.xml with
+// an old classes.xml (whose classes of a new term would then be lost at the next start).
+// No file of a group is replaced unless that copy could be made.
 void SaveGroup(Store& store, std::initializer_list<Kind> kinds) {
     QList<PendingSave> saves;
     QStringList names;
@@ -123,8 +161,18 @@ void SaveGroup(Store& store, std::initializer_list<Kind> kinds) {
     if (!EnterDataFolder(store)) return;
     for (const PendingSave& s : saves)
         if (!WriteTemporary(store, s)) return;
-    for (const PendingSave& s : saves)
-        if (!ReplaceWithTemporary(store, s)) return;
+    const bool pair = saves.size() > 1;
+    KeptFile kept;
+    if (pair && !KeepFile(store, saves.front(), kept)) return;
+    for (qsizetype i = 0; i < saves.size(); ++i) {
+        if (ReplaceWithTemporary(store, saves[i])) continue;
+        if (i > 0)
+            RestoreKeptFile(store, saves.front().kind, kept);
+        else if (kept.existed)
+            platform::RemoveFile(kept.oldPath);
+        return;
+    }
+    if (pair && kept.existed) platform::RemoveFile(kept.oldPath);
 }
 
 // Reads one data file into the kind's columns; a missing file is created empty first.
@@ -138,13 +186,17 @@ bool ReadOneFile(Store& store, Kind kind, const QStringList& group) {
         MarkUnreadable(store, group);
         return false;
     };
-    if (!QFileInfo::exists(path) && !CreateWholeFile(path, EmptyDataText(kind))) return fail();
+    int classCounter = 1;  // class ids are checked like the others but keep no counter
+    int& counter = table.counter ? store.*table.counter : classCounter;
+    if (!QFileInfo::exists(path)) {
+        // After an import that could not save, the file stays missing so that the next
+        // start imports again; it reads as the empty file.
+        if (store.ImportToRetry) return ParseDataText(store, kind, EmptyDataText(kind), counter);
+        if (!CreateWholeFile(path, EmptyDataText(kind))) return fail();
+    }
 
     QByteArray bytes;
     if (!QFileInfo(path).isFile() || !platform::ReadWholeFile(path, bytes)) return fail();
-
-    int classCounter = 1;  // class ids are checked like the others but keep no counter
-    int& counter = table.counter ? store.*table.counter : classCounter;
     if (!ParseDataText(store, kind, bytes, counter)) return fail();
     return true;
 }

@@ -7,8 +7,10 @@ struct Store;
 // step; the saved flag is set only after the rename. A failure shows the file error with
 // the temporary name and "writing" and leaves the old file as it was; a temporary file
 // whose writing failed is removed, one complete but not renamed stays. SaveTermsAndClasses
-// replaces neither file unless both temporary files are complete. A kind whose file could
-// not be read in this run is not saved at all (the user is told once).
+// replaces neither file unless both temporary files are complete and a copy of terms.xml
+// (terms.xml.old) was made; should classes.xml then fail to go in place, terms.xml goes
+// back to that copy, so the two files always belong together. A kind whose file could not
+// be read in this run is not saved at all (the user is told once).
 void SaveTermsAndClasses(Store& store);
 void SaveAssignments(Store& store);  // the file of CurrentTermID
 void SaveTasks(Store& store);

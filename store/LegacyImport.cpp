@@ -84,6 +84,7 @@ public:
         if (!events.isEmpty()) convertEvents(events);
         const QString tasks = find("Tasks.txt");
         if (!tasks.isEmpty()) convertTasks(tasks);
+        if (saveFailed_) withdraw();
 
         for (Kind k : AllKinds())
             s_.emptyKind(k);
@@ -102,6 +103,39 @@ private:
         if (file.open(platform::JoinPath(s_.DataPath, name), length)) return true;
         unreadable_.append(name);
         return false;
+    }
+
+    // Runs a writer of the given kinds and notes the files it put in place, or that it
+    // failed (its writer has told the user).
+    void save(void (*writer)(Store&), std::initializer_list<Kind> kinds) {
+        QStringList names;
+        for (Kind k : kinds) {
+            names << KindTableFor(k).fileName(s_);
+            s_.savedFlag(k) = false;
+        }
+        writer(s_);
+        qsizetype i = 0;
+        for (Kind k : kinds) {
+            if (s_.savedFlag(k))
+                written_ << names.at(i);
+            else
+                saveFailed_ = true;
+            ++i;
+        }
+    }
+
+    // A save failed, so part of the older data has no data file. The data files this
+    // import wrote go again and no reader of this run creates a missing one: the next
+    // start then finds no data file and imports everything anew, while the older files
+    // were never changed. Only files that did not exist before are removed, since the
+    // import runs only on a folder without data files.
+    void withdraw() {
+        for (const QString& name : written_)
+            platform::RemoveFile(platform::JoinPath(s_.DataPath, name));
+        for (Kind k : AllKinds())
+            s_.savedFlag(k) = false;
+        s_.AssignmentTermsSaved.clear();
+        s_.ImportToRetry = true;
     }
 
     void skipped(const QString& name) {
@@ -147,7 +181,7 @@ private:
                         QStringLiteral("16777215"), classes.field(n, kClassNotes)});
             }
         }
-        SaveTermsAndClasses(s_);
+        save(SaveTermsAndClasses, {Kind::Term, Kind::Class});
     }
 
     void loadNotes() {
@@ -256,7 +290,7 @@ private:
                                                KeptText(Kind::Assignment, "notes", noteTexts_[i]));
                     break;
                 }
-        SaveAssignments(s_);
+        save(SaveAssignments, {Kind::Assignment});
     }
 
     // Appends one event or task from record n; false when the record cannot be taken.
@@ -325,11 +359,12 @@ private:
 
     void convertEvents(const QString& name) {
         if (convertLiveRecords(name, kEventsLength, kEventDesc, &Importer::appendEvent))
-            SaveEvents(s_);
+            save(SaveEvents, {Kind::Event});
     }
 
     void convertTasks(const QString& name) {
-        if (convertLiveRecords(name, kTasksLength, kTaskDesc, &Importer::appendTask)) SaveTasks(s_);
+        if (convertLiveRecords(name, kTasksLength, kTaskDesc, &Importer::appendTask))
+            save(SaveTasks, {Kind::Task});
     }
 
     // One message at the end when anything of the older data was left behind.
@@ -359,6 +394,8 @@ private:
     QStringList unreadable_;
     QStringList order_;  // the files with skipped records, in the order met
     QMap<QString, int> skipped_;
+    QStringList written_;  // the data files put in place, by name
+    bool saveFailed_ = false;
 };
 
 }  // namespace

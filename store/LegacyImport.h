@@ -7,5 +7,7 @@ struct Store;
 // classes.xml, tasks.xml, events.xml or an assignments_N.xml. It writes the data files
 // through the writers, then empties every column again; CurrentTermID is left at the last
 // term imported. Records that cannot be converted are skipped one by one and counted in a
-// single summary message at the end; a clean import shows nothing.
+// single summary message at the end; a clean import shows nothing. When a data file cannot
+// be saved (its writer tells the user), the import takes back every data file it wrote
+// and sets ImportToRetry, so that nothing blocks a new import at the next start.
 void ConvertLegacyData(Store& store);

@@ -12,6 +12,7 @@ bool RunStartupDataSteps(Store& store, const platform::U3Env& env) {
     store.UnreadableFiles.clear();
     store.UnreadableFilesTold.clear();
     store.AssignmentTermsSaved.clear();
+    store.ImportToRetry = false;
     if (!SetupDataFolders(store, env)) return false;
     ConvertLegacyData(store);
     LoadTermsAndClasses(store);

@@ -72,6 +72,10 @@ struct Store {
     // Terms whose assignment file was saved in this run with no error on it since; each of
     // them is rotated into the backups at exit.
     QSet<int> AssignmentTermsSaved;
+    // The import of the older files could not save all it converted and took back what it
+    // had written: for the rest of the run the readers create no missing data file, so
+    // the next start finds none and imports again.
+    bool ImportToRetry = false;
 
     // Number of records of a kind.
     int count(Kind kind) const;

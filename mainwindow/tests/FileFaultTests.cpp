@@ -76,15 +76,24 @@ TEST(FileFaults, PreferencesFile) {
         path, "CurrentTip=5\r\n", PreferencesFileBytes(prefs, types),
         [&] { return WritePreferences(path, prefs, types); });
 
-    // A file that cannot be read gives the defaults, never a part of it.
+    // A file that cannot be read gives the defaults, never a part of it, and is told apart
+    // from a file that is not there.
     for (FileOp op : {FileOp::Open, FileOp::Read}) {
         FileFaults faults;
         faults.FailNth(op, 1, EIO);
         Preferences read;
         TypeTable readTypes = BuiltInTypeTable();
-        EXPECT_FALSE(ReadPreferences(path, read, readTypes, QSize(1920, 1080)));
+        bool unreadable = false;
+        EXPECT_FALSE(ReadPreferences(path, read, readTypes, QSize(1920, 1080), &unreadable));
         EXPECT_EQ(read.CurrentTip, 0);
+        EXPECT_TRUE(unreadable);
     }
+    QFile::remove(path);
+    Preferences read;
+    TypeTable readTypes = BuiltInTypeTable();
+    bool unreadable = true;
+    EXPECT_FALSE(ReadPreferences(path, read, readTypes, QSize(1920, 1080), &unreadable));
+    EXPECT_FALSE(unreadable);
 }
 
 TEST(FileFaults, AutostartEntry) {

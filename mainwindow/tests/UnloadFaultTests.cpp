@@ -1,10 +1,12 @@
 // The main window's unload with each of its file calls failing in turn: the announcement
 // file's removal, the steps of Prefs.ini and those of the backup rotation. The unload
 // reports none of them and always runs to its end; Prefs.ini is the old file or the new
-// one, and the backups are rotated only after Prefs.ini was written.
+// one, and the backups are rotated only after Prefs.ini was written. A Prefs.ini that the
+// load could not read is never written over.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSystemTrayIcon>
 #include <algorithm>
@@ -25,21 +27,28 @@ namespace {
 const QByteArray kOldPrefs = "CurrentTip=5\r\n";
 
 // A run on a drive with Prefs.ini and a backup of tasks.xml from an earlier run, which
-// saved tasks.xml; the unload runs with `arm` setting its faults.
+// saved tasks.xml; the load runs with `armLoad` setting its faults, the unload with `arm`.
+// The messages of both are kept.
 struct ProgramRun {
     testsupport::TempDrive drive;
     Store store;
+    testsupport::MessageRecorder messages;
     std::unique_ptr<frmMain> w;
     QString prefs() const { return drive.dataPath() + "/Prefs.ini"; }
     QString backup1() const { return drive.backupPath() + "/tasks_backup1.xml"; }
 
-    ProgramRun() {
+    explicit ProgramRun(
+        const std::function<void(FileFaults&, const QString& prefs)>& armLoad = {}) {
         QDir().mkpath(drive.backupPath());
         WriteBytes(prefs(), kOldPrefs);
         WriteBytes(backup1(), "old1");
         w = std::make_unique<frmMain>(store);
         w->EndProgram = [] {};
-        EXPECT_EQ(w->Form_Load(), frmMain::LoadResult::Loaded);
+        {
+            FileFaults faults;
+            if (armLoad) armLoad(faults, prefs());
+            EXPECT_EQ(w->Form_Load(), frmMain::LoadResult::Loaded);
+        }
         SaveTasks(store);
     }
     QList<FileStep> Unload(const std::function<void(FileFaults&)>& arm) {
@@ -99,5 +108,53 @@ TEST(UnloadFaults, EveryFileStepOfTheUnloadFailingInTurn) {
         const auto copies = std::count_if(calls.begin(), calls.end(),
                                           [](const FileStep& c) { return c.op == FileOp::Copy; });
         EXPECT_EQ(copies, prefsStep ? 0 : 1);
+        EXPECT_EQ(run.messages.count(), 0);
+    }
+}
+
+TEST(UnloadFaults, APreferencesFileThatCannotBeReadIsNotWrittenOver) {
+    const QString told =
+        "Error reading the file: Prefs.ini\r\n\r\nDo not continue working. Exit and restart "
+        "Tarrowquill. If the error continues, see the Help for more information.";
+    struct Case {
+        const char* name;
+        FileOp op;
+        int error;  // 0: the file is not there, as on a first start
+    } cases[] = {
+        {"cannot be opened", FileOp::Open, EACCES},
+        {"fails while it is read", FileOp::Read, EIO},
+        {"is not there", FileOp::Open, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run([&](FileFaults& f, const QString& prefs) {
+            if (c.error)
+                f.FailAll(c.op, prefs, c.error);
+            else
+                QFile::remove(prefs);
+        });
+        // The settings stay at their defaults, and a file that is there is told once.
+        EXPECT_EQ(run.w->CurrentTip, 0);
+        if (c.error) {
+            ASSERT_EQ(run.messages.count(), 1);
+            EXPECT_EQ(run.messages.last().title, "Tarrowquill - File Read Error");
+            EXPECT_EQ(run.messages.last().text, told);
+        } else {
+            EXPECT_EQ(run.messages.count(), 0);
+        }
+        const QByteArray tasks = ReadBytes(run.drive.dataPath() + "/tasks.xml");
+        run.Unload([](FileFaults&) {});
+        EXPECT_EQ(run.messages.count(), c.error ? 1 : 0);
+
+        // The unreadable file keeps the user's settings; a missing one is written. The
+        // backups are rotated either way.
+        const QByteArray prefs = ReadBytes(run.prefs());
+        if (c.error)
+            EXPECT_EQ(prefs, kOldPrefs);
+        else
+            EXPECT_TRUE(prefs.startsWith("[Window Position]\r\n"));
+        EXPECT_EQ(QDir(run.drive.dataPath()).entryList({"Prefs.ini*"}, QDir::Files | QDir::Hidden),
+                  QStringList{"Prefs.ini"});
+        EXPECT_EQ(ReadBytes(run.backup1()), tasks);
     }
 }

@@ -118,29 +118,37 @@ TEST(FileFaults, EveryStepOfEveryDataFileWriter) {
                 w.save(f.s);
                 ASSERT_EQ(faults.failed().size(), 1);
             }
-            // The file that failed, when the fault came before its rename was done; a
-            // failed sync of the folder comes after, when the file is in place.
-            const QString tmpName = QFileInfo(step.path).fileName();
-            const int failing =
-                tmpName.endsWith(".tmp") ? int(f.names.indexOf(tmpName.chopped(4))) : -1;
-            const bool renaming = step.op == FileOp::Rename;
+            // The file that failed, when the fault came before its rename was done (the
+            // copy of the pair's first file, name.old, comes before any rename); a failed
+            // sync of the folder, or removal of the copy, comes after, when the files are
+            // in place. Then the save is done or no file of the group is replaced: a pair
+            // whose second rename fails puts its first file back.
+            const QString stepName = QFileInfo(step.path).fileName();
+            const bool keeping = step.op == FileOp::Copy;
+            const QString failedName = keeping ? stepName + ".old" : stepName;
+            const int failing = stepName.endsWith(".tmp")
+                                    ? int(f.names.indexOf(stepName.chopped(4)))
+                                : keeping ? int(f.names.indexOf(stepName))
+                                          : -1;
             for (int j = 0; j < f.names.size(); ++j) {
                 const QString& name = f.names[j];
-                const bool replaced = failing < 0 || (renaming && j < failing);
                 EXPECT_EQ(ReadBytes(DataFile(f.s, name)),
-                          replaced ? f.newBytes[name] : f.oldBytes[name])
+                          failing < 0 ? f.newBytes[name] : f.oldBytes[name])
                     << name.toStdString();
                 EXPECT_EQ(f.s.savedFlag(w.kinds[j]), j != failing) << name.toStdString();
             }
             if (failing >= 0)
-                ExpectFileError(rec, tmpName, "writing");
+                ExpectFileError(rec, failedName, "writing");
             else
                 EXPECT_EQ(rec.count(), 0);
-            // Nothing half-written is left: a temporary file that stays is complete.
+            // Nothing half-written is left: a temporary file that stays is complete, and so
+            // is a copy that stays.
             for (const QString& name : QDir(f.s.DataPath).entryList(QDir::Files)) {
                 const QByteArray bytes = ReadBytes(DataFile(f.s, name));
                 if (name.endsWith(".tmp"))
                     EXPECT_EQ(bytes, f.newBytes.value(name.chopped(4))) << name.toStdString();
+                else if (name.endsWith(".old"))
+                    EXPECT_EQ(bytes, f.oldBytes.value(name.chopped(4))) << name.toStdString();
                 else
                     EXPECT_TRUE(bytes == f.oldBytes[name] || bytes == f.newBytes[name])
                         << name.toStdString();
@@ -163,7 +171,7 @@ TEST(FileFaults, EveryStepOfEveryDataFileWriter) {
                 EXPECT_EQ(ReadBytes(DataFile(f.s, f.names[j])), f.newBytes[f.names[j]]);
                 EXPECT_TRUE(f.s.savedFlag(w.kinds[j]));
             }
-            EXPECT_TRUE(QDir(f.s.DataPath).entryList({"*.tmp"}, QDir::Files).isEmpty());
+            EXPECT_TRUE(QDir(f.s.DataPath).entryList({"*.tmp", "*.old"}, QDir::Files).isEmpty());
             ASSERT_TRUE(RotateBackups(f.s));
             for (const QString& name : f.names)
                 EXPECT_EQ(ReadBytes(f.backup1(name)), f.newBytes[name]) << name.toStdString();
@@ -347,4 +355,43 @@ TEST(FileFaults, RotationLosesNoBackupButTheOldestAndLeavesNoCopyBehind) {
         EXPECT_TRUE(RotateBackups(s));
         EXPECT_EQ(backups(s).first(), "new");
     }
+}
+
+TEST(FileFaults, ANewTermIsNeverOnDiskWithoutItsClasses) {
+    using storetest::AddRecord;
+    using storetest::Column;
+    testsupport::TempDrive drive;
+    Store s = storetest::StoreOn(drive);
+    AddRecord(s, Kind::Term, {"1", "Fall", "2026/09/01", "2026/12/20"});
+    AddRecord(s, Kind::Class, {"1", "1", "Math", "1", "0", "16777215", ""});
+    SaveTermsAndClasses(s);
+
+    // A new term with its class; classes.xml cannot be put in place.
+    AddRecord(s, Kind::Term, {"2", "Spring", "2027/01/10", "2027/05/20"});
+    AddRecord(s, Kind::Class, {"2", "2", "Biology", "1", "0", "16777215", ""});
+    testsupport::MessageRecorder rec;
+    {
+        FileFaults faults;
+        faults.FailAll(FileOp::Rename, DataFile(s, "classes.xml.tmp"), EIO);
+        SaveTermsAndClasses(s);
+    }
+    ExpectFileError(rec, "classes.xml.tmp", "writing");
+    EXPECT_FALSE(s.ClassesSaved);
+    EXPECT_TRUE(s.TermsSaved);  // terms.xml is the one saved before, which may be rotated
+
+    // The next start finds the pair as it was before: no term without its classes.
+    const auto load = [&] {
+        Store next = storetest::StoreOn(drive);
+        LoadTermsAndClasses(next);
+        return Column(next, Kind::Term, "name") + Column(next, Kind::Class, "name");
+    };
+    EXPECT_EQ(load(), QStringList({"Fall", "Math"}));
+    EXPECT_EQ(rec.count(), 1);
+    EXPECT_FALSE(QFileInfo::exists(DataFile(s, "terms.xml.old")));
+
+    // With the fault gone the next save puts both in place.
+    rec.clear();
+    SaveTermsAndClasses(s);
+    EXPECT_EQ(rec.count(), 0);
+    EXPECT_EQ(load(), QStringList({"Fall", "Spring", "Math", "Biology"}));
 }

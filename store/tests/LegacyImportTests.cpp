@@ -412,3 +412,54 @@ TEST(LegacyImport, FirstStartOnADriveWithOnlyOlderFiles) {
     ASSERT_TRUE(RunStartupDataSteps(again, drive.env()));
     EXPECT_EQ(ReadBytes(drive.dataPath() + "/tasks.xml"), tasks);
 }
+
+TEST(LegacyImport, ASaveThatFailsLeavesNoDataFileSoTheNextStartImportsAgain) {
+    const auto expectImported = [](const Store& s) {
+        EXPECT_EQ(s.TermName.values(), QStringList({"Fall 2004", "DELETED RECORD"}));
+        EXPECT_EQ(s.ClassName.values(), QStringList({"Biology", "DELETED RECORD", "Chemistry"}));
+        EXPECT_EQ(s.TaskID.values(), QStringList({"31", "32"}));
+        EXPECT_EQ(s.EventID.values(), QStringList({"21", "22"}));
+    };
+    // Every step of the import's writers: their temporary files, written and renamed.
+    QList<testsupport::FileStep> steps;
+    {
+        testsupport::TempDrive drive;
+        WriteOlderFolder(drive.dataPath());
+        Store s;
+        for (const testsupport::FileStep& step :
+             testsupport::RecordFileSteps([&] { RunStartupDataSteps(s, drive.env()); }))
+            if (step.path.endsWith(".tmp")) steps << step;
+        expectImported(s);
+    }
+    ASSERT_EQ(steps.size(), 6 * 6);  // six files (two of them assignments), six steps each
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].describe());
+        testsupport::TempDrive drive;
+        WriteOlderFolder(drive.dataPath());
+        Store s;
+        testsupport::MessageRecorder rec;
+        {
+            testsupport::FileFaults faults;
+            faults.Fail(steps[i], testsupport::DriveError(i));
+            ASSERT_TRUE(RunStartupDataSteps(s, drive.env()));
+        }
+        // The writer told the user; no data file is left, none was made empty, and no
+        // kind counts as saved.
+        ASSERT_EQ(rec.count(), 1);
+        EXPECT_TRUE(rec.last().text.startsWith("Error writing the file: "));
+        EXPECT_EQ(DataFilesIn(drive.dataPath()), QStringList());
+        for (Kind k : {Kind::Term, Kind::Class, Kind::Assignment, Kind::Task, Kind::Event}) {
+            EXPECT_EQ(s.count(k), 0);
+            EXPECT_FALSE(s.savedFlag(k));
+        }
+        EXPECT_TRUE(s.AssignmentTermsSaved.isEmpty());
+
+        // With the fault gone the next start imports everything.
+        rec.clear();
+        Store next;
+        ASSERT_TRUE(RunStartupDataSteps(next, drive.env()));
+        EXPECT_EQ(rec.count(), 0);
+        expectImported(next);
+        EXPECT_FALSE(next.ImportToRetry);
+    }
+}
