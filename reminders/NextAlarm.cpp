@@ -157,6 +157,8 @@ void AdvanceEventReminder(Store& s, int i, const QDateTime& now) {
     for (int step = 0; step < kMaxSteps; ++step) {
         const QDate d = candidates.Next();
         if (!d.isValid() || !firstStart.isValid()) break;
+        // A day after the last one the stored form holds could never be written back.
+        if (d > kLastStoredDay) break;
         if (end.isValid() && d > end) break;
         if (std::binary_search(exceptions.begin(), exceptions.end(), d.toJulianDay())) continue;
         const qint64 alarm = d.toJulianDay() * 86400 + startSecond - lead * 60;

@@ -16,8 +16,9 @@ namespace reminders {
 // EventReminderNextAlarm, and EventReminder "False" when the series has ended. Saves
 // nothing. A series that can give no further occurrence (its days run past the end date,
 // no weekday is flagged, its ordinal or weekday word is not one the recurrence dialog
-// writes, its start time does not read, or 32767 steps find no future alarm) counts as
-// ended: the next occurrence stays the stored one.
+// writes, its start time does not read, its next candidate falls after 9999/12/31, or
+// 32767 steps find no future alarm) counts as ended: the next occurrence stays the stored
+// one.
 void AdvanceEventReminder(Store& store, int index, const QDateTime& now);
 
 }  // namespace reminders

@@ -33,8 +33,20 @@ const QString kDefaultAmount = QStringLiteral("30 Minutes");
 }  // namespace
 
 QString AlarmText(const QDateTime& moment) {
-    return FormatStoredDate(moment.date()) + QLatin1Char(' ') +
-           moment.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+    // A moment outside the years the stored form holds is written as the nearest moment it
+    // holds: a year of five digits or below 1 would never read back, and such an alarm has
+    // passed, or lies ahead, just as the nearest one does.
+    QDate day = moment.date();
+    QTime time = moment.time();
+    if (day.isValid() && day < kFirstStoredDay) {
+        day = kFirstStoredDay;
+        time = QTime(0, 0);
+    } else if (day.isValid() && day > kLastStoredDay) {
+        day = kLastStoredDay;
+        time = QTime(23, 59);
+    }
+    return FormatStoredDate(day) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm")) +
+           QStringLiteral(":00");
 }
 
 QDateTime ReadMoment(const QString& text) {

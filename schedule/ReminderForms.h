@@ -14,7 +14,8 @@
 #include <QString>
 #include <Qt>
 
-// A moment as an alarm text: "yyyy/MM/dd HH:mm:00", the seconds dropped.
+// A moment as an alarm text: "yyyy/MM/dd HH:mm:00", the seconds dropped. A moment before
+// 0001/01/01 or after 9999/12/31 23:59 is written as that bound, so the text always reads.
 QString AlarmText(const QDateTime& moment);
 
 // Reads a date text (the stored "yyyy/mm/dd" or the locale's short form), a blank and a

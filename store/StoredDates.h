@@ -10,6 +10,10 @@
 // invalid QDate when the text is not such a date.
 QDate ParseStoredDate(const QString& text);
 
+// The first and the last day the stored form holds: its year has four digits.
+inline const QDate kFirstStoredDay(1, 1, 1);
+inline const QDate kLastStoredDay(9999, 12, 31);
+
 // "yyyy/MM/dd" with a literal "/", whatever the locale's date separator is.
 QString FormatStoredDate(const QDate& date);
 

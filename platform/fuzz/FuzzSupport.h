@@ -29,6 +29,10 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 // The file's bytes; an empty array for a missing file.
 QByteArray ReadFile(const QString& path);
 
+// The processor time this process has used, in seconds. Unlike the wall clock it hardly
+// grows when other work shares the machine, so a bound on it holds on a busy machine too.
+double CpuSeconds();
+
 // Reports a broken property with what was seen and ends the process the way a crash does,
 // so libFuzzer saves the input.
 [[noreturn]] void Fail(const char* property, const QString& detail = QString());

@@ -1,7 +1,8 @@
 // Fuzzes the recurrence and exception texts of stored events (schedule/fuzz/EventInput.h)
 // through the reminders' searches: the next alarm of a recurring event and the reminder
-// check that runs it. Both must end on any stored text within a bound (libFuzzer's
-// -timeout, 3 s for this target, bounds one input), and:
+// check that runs it. Both must end on any stored text within a bound: all of one input's
+// searches together use at most kSearchBound seconds of processor time (and libFuzzer's
+// -timeout catches a search that never returns). Further:
 // - after the next-alarm step the event is listed, and either its reminder is off (the
 //   series has no further occurrence) or its next occurrence is a day that is no
 //   exception, not past the end date, with an alarm after now; a current occurrence it
@@ -23,6 +24,11 @@
 using fuzzsupport::Fail;
 
 namespace {
+
+// The step walks at most 32767 candidates of a series, cheaply; the four series of an
+// input, each walked by the step and by the check, take a small part of this even with the
+// sanitizers.
+constexpr double kSearchBound = 3.0;
 
 QString Where(const Store& s, int k) {
     return QStringLiteral(
@@ -90,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzinput::AppendEvents(s, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QDateTime now = fuzzsupport::FixedNow();
 
+    const double started = fuzzsupport::CpuSeconds();
     // The step on its own, for every series whatever its reminder fields say.
     const int events = s.EventID.count();
     for (int k = 1; k <= events; ++k) {
@@ -113,5 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reminders::CollectPopupReminders(s, types, rows, flags, savers, now) || saves != 0 ||
         !SameEvents(checked, s))
         Fail("a second check at the same moment finds nothing new and changes nothing");
+    if (const double used = fuzzsupport::CpuSeconds() - started; used > kSearchBound)
+        Fail("the searches end within their bound",
+             QStringLiteral("%1 s of processor time").arg(used));
     return 0;
 }

@@ -195,3 +195,58 @@ TEST(NextAlarm, AWalkFromCenturiesBackGivesUpAfter32767Candidates) {
     EXPECT_EQ(Fields(s, k), (Moved{"False", "True", last, last + " 08:30:00", "1013/03/02",
                                    "1013/03/02 08:30:00"}));
 }
+
+// A series whose next candidate falls after 9999/12/31 has no occurrence a stored date can
+// name: it ends like one past its end date, and every text it writes reads back.
+TEST(NextAlarm, ASeriesRunningPastTheLastStoredDayEnds) {
+    struct Case {
+        const char* name;
+        EventSpec event;
+        QString storedNext;
+        QString lead;
+        Moved expected;
+    } const cases[] = {
+        {"monthly on the same date",
+         {.date = "9999/12/01", .recurrence = "Month"},
+         "9999/12/01",
+         "30 Minutes",
+         {"False", "True", "9999/12/01", "9999/12/01 08:30:00", "9999/12/01",
+          "9999/12/01 08:30:00"}},
+        {"yearly on the last Sunday",
+         {.date = "9999/12/26",
+          .recurrence = "Year",
+          .sameDate = "False",
+          .number = "Last",
+          .day = "Sunday"},
+         "9999/12/26",
+         "30 Minutes",
+         {"False", "True", "9999/12/26", "9999/12/26 08:30:00", "9999/12/26",
+          "9999/12/26 08:30:00"}},
+        {"daily, on the last day",
+         {.date = "9999/12/30", .recurrence = "Day", .daily = "TTTTTTT"},
+         "9999/12/31",
+         "30 Minutes",
+         {"False", "True", "9999/12/31", "9999/12/31 08:30:00", "9999/12/31",
+          "9999/12/31 08:30:00"}},
+    };
+    for (const Case& c : cases) {
+        Store s;
+        const int k = Series(s, c.event, c.storedNext, c.lead);
+        // Now lies past the stored alarm, so the walk has to look beyond it.
+        reminders::AdvanceEventReminder(s, k, QDateTime(QDate(9999, 12, 31), QTime(12, 0)));
+        EXPECT_EQ(Fields(s, k), c.expected) << c.name;
+    }
+}
+
+// A lead that puts the next alarm after 9999/12/31 (a negative one, from a hand-edited
+// file) still arms the series with an alarm that reads back and lies ahead.
+TEST(NextAlarm, AnAlarmPastTheLastStoredDayIsWrittenAsTheLastStoredMoment) {
+    Store s;
+    const int k = Series(s, {.date = "9000/03/02", .recurrence = "Day", .daily = "TTTTTTT"},
+                         "9000/03/02", "-99999999 Days");
+    s.EventReminderAlarm.replace(k, "2026/03/02 08:30:00");
+    s.EventReminderNextAlarm.replace(k, "2026/03/02 08:30:00");
+    reminders::AdvanceEventReminder(s, k, kNow);
+    EXPECT_EQ(Fields(s, k), (Moved{"True", "True", "9000/03/02", "2026/03/02 08:30:00",
+                                   "9000/03/03", "9999/12/31 23:59:00"}));
+}

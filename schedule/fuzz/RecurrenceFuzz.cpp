@@ -1,8 +1,9 @@
 // Fuzzes the recurrence and exception texts of stored events (see EventInput.h) through
 // every search over a series' days in the schedule computations: the occurrence rule day
 // by day, the reminders view's search, the events list's range walk and the calendar's
-// event marks. Each must end on any stored text within a bound (libFuzzer's -timeout,
-// 3 s for this target, bounds one input), and:
+// event marks. Each must end on any stored text within a bound: one input, its searches
+// and the checks around them, uses at most kSearchBound seconds of processor time (and
+// libFuzzer's -timeout catches a search that never returns). Further:
 // - the rule read once for many days agrees with the rule read for each day;
 // - an event never occurs on one of its exception days, before its start, or after its
 //   end date (its start day aside), and always on its start day unless an exception or
@@ -27,6 +28,10 @@
 using fuzzsupport::Fail;
 
 namespace {
+
+// Each search is bounded by the days of its window (a year at most here); an input's four
+// series take a small part of this even with the sanitizers.
+constexpr double kSearchBound = 3.0;
 
 // The main window as the calendar marks see it: Calendar mode, every event shown.
 class CalendarView : public MainViewPort {
@@ -94,6 +99,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const double started = fuzzsupport::CpuSeconds();
     Store s;
     fuzzinput::AppendEvents(s, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QDate today = fuzzsupport::FixedNow().date();
@@ -125,5 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         view.day = first.addDays(10);
         MarkEventDays(s, view, marks, tint, first);
     }
+    if (const double used = fuzzsupport::CpuSeconds() - started; used > kSearchBound)
+        Fail("the searches end within their bound",
+             QStringLiteral("%1 s of processor time").arg(used));
     return 0;
 }

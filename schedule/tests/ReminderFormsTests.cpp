@@ -54,6 +54,28 @@ TEST(ReminderForms, AlarmTextsReadBackAsTheMomentTheyName) {
     EXPECT_FALSE(ReadMoment("2026/02/30 09:00:00").isValid());
 }
 
+// A lead can put an alarm outside the years a stored date holds; its text is then the
+// nearest moment that reads back, on the same side of now.
+TEST(ReminderForms, AlarmsBeyondTheStoredYearsAreWrittenAsTheNearestStoredMoment) {
+    const struct {
+        QDateTime moment;
+        const char* text;
+    } cases[] = {
+        {QDateTime(QDate(10000, 1, 1), QTime(0, 0)), "9999/12/31 23:59:00"},
+        {QDateTime(QDate(11901, 4, 28), QTime(19, 40)), "9999/12/31 23:59:00"},
+        {QDateTime(QDate(-60, 5, 23), QTime(22, 20)), "0001/01/01 00:00:00"},
+        {QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), "9999/12/31 23:59:00"},
+        {QDateTime(QDate(1, 1, 1), QTime(0, 0)), "0001/01/01 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AlarmText(c.moment), c.text) << c.moment.toString().toStdString();
+        EXPECT_TRUE(ReadMoment(AlarmText(c.moment)).isValid()) << c.text;
+    }
+    EXPECT_EQ(OccurrenceAlarmText(QDate(1, 1, 2), "9:00 AM", "2 Days"), "0001/01/01 00:00:00");
+    EXPECT_EQ(OccurrenceAlarmText(QDate(9999, 12, 31), "11:59 PM", "-1 Minutes"),
+              "9999/12/31 23:59:00");
+}
+
 TEST(ReminderForms, AnOccurrencesAlarmIsItsStartLessTheLead) {
     const QDate day(2026, 3, 10);
     EXPECT_EQ(LeadMinutes("30 Minutes"), 30);
