@@ -269,17 +269,30 @@ void* MapWhole(int fd, size_t& size) {
     return nullptr;
 }
 
+// Opens a file for reading through the seam: an injected open or read fault, or the
+// system's own refusal, gives -1 with the error; otherwise the open descriptor.
+int OpenForReading(const QString& path, int* error) {
+    int code = Injected(FileOp::Open, path);
+    int fd = -1;
+    if (code == 0) {
+        fd = OpenRetrying(Native(path), O_RDONLY);
+        if (fd < 0) code = errno;
+    }
+    if (code == 0) {
+        code = Injected(FileOp::Read, path);
+        if (code != 0) ::close(fd);
+    }
+    if (code == 0) return fd;
+    Failed(code, error);
+    return -1;
+}
+
 }  // namespace
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error) {
     bytes.clear();
-    if (const int e = Injected(FileOp::Open, path)) return Failed(e, error);
-    const int fd = OpenRetrying(Native(path), O_RDONLY);
-    if (fd < 0) return Failed(errno, error);
-    if (const int e = Injected(FileOp::Read, path)) {
-        ::close(fd);
-        return Failed(e, error);
-    }
+    const int fd = OpenForReading(path, error);
+    if (fd < 0) return false;
     return ReadOpenFile(fd, bytes, error);
 }
 
@@ -296,13 +309,8 @@ void WholeFile::release() {
 
 bool WholeFile::read(const QString& path, int* error) {
     release();
-    if (const int e = Injected(FileOp::Open, path)) return Failed(e, error);
-    const int fd = OpenRetrying(Native(path), O_RDONLY);
-    if (fd < 0) return Failed(errno, error);
-    if (const int e = Injected(FileOp::Read, path)) {
-        ::close(fd);
-        return Failed(e, error);
-    }
+    const int fd = OpenForReading(path, error);
+    if (fd < 0) return false;
     if (void* map = MapWhole(fd, mapSize_)) {
         ::close(fd);
         map_ = map;
