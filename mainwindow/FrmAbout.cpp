@@ -107,22 +107,26 @@ void frmAbout::lblDescription_Click() {
 
 namespace {
 
-void ReportNoHelpFile(const QString& path) {
-    platform::MsgBox(QStringLiteral("The help file could not be found:\r\n") + path +
-                         QStringLiteral("\r\n\r\nTarrowquill's help is not installed. Help is "
-                                        "available once TarrowquillHelp.chm is placed in the "
-                                        "program's folder."),
+// The help messages: what went wrong with the file, its path, and what the user can do.
+void ReportHelpProblem(const QString& problem, const QString& path, const QString& advice) {
+    platform::MsgBox(problem + QStringLiteral(":\r\n") + path + QStringLiteral("\r\n\r\n") +
+                         advice,
                      platform::Buttons::OK, platform::Icon::Exclamation,
                      QStringLiteral("Tarrowquill - Help"));
 }
 
+void ReportNoHelpFile(const QString& path) {
+    ReportHelpProblem(QStringLiteral("The help file could not be found"), path,
+                      QStringLiteral("Tarrowquill's help is not installed. Help is available "
+                                     "once TarrowquillHelp.chm is placed in the program's "
+                                     "folder."));
+}
+
 void ReportNoHelpViewer(const QString& path) {
-    platform::MsgBox(QStringLiteral("The help file could not be opened:\r\n") + path +
-                         QStringLiteral("\r\n\r\nTarrowquill's help is a compiled HTML help file "
-                                        "(.chm). Please install a viewer for such files, such as "
-                                        "xCHM or KchmViewer, and try again."),
-                     platform::Buttons::OK, platform::Icon::Exclamation,
-                     QStringLiteral("Tarrowquill - Help"));
+    ReportHelpProblem(QStringLiteral("The help file could not be opened"), path,
+                      QStringLiteral("Tarrowquill's help is a compiled HTML help file (.chm). "
+                                     "Please install a viewer for such files, such as xCHM or "
+                                     "KchmViewer, and try again."));
 }
 
 }  // namespace
