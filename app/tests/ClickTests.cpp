@@ -3,8 +3,8 @@
 // real input events (xdotool). There the window system reports the activation that a
 // click asks for only after the click has run, often after the click's OK has hidden its
 // window; the editors must store what the user saw when the click came. The data files
-// the program writes are the judge. The test command runs this under xvfb-run and skips
-// it where xvfb-run or xdotool is missing.
+// the program writes are the judge. The test command runs this under its own Xvfb and skips
+// it where Xvfb or xdotool is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
