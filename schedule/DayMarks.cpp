@@ -113,12 +113,21 @@ void MarkEventDays(const Store& s, const MainViewPort& view, DayMarks& marks,
         const int c = CellOf(firstCellDate, ParseStoredDate(s.EventDate.value(k)));
         if (c >= 0 && s.EventDesc.value(k) != DeletedRecordMarker && passesClassTest(k)) hit(k, c);
     }
-    // Recurring events: each of the 42 days by the recurrence rule.
+    // Recurring events: each of the 42 days by the recurrence rule. A series occurs on its
+    // start day and otherwise only after it, up to its end: one that starts after the
+    // shown weeks has no day in them, and one that ended before them at most its start.
+    const QDate lastCellDate = firstCellDate.addDays(kCalendarCells - 1);
     for (int k = 1; k <= events; ++k) {
         if (s.EventRecurrence.value(k) == QLatin1String("None") ||
             s.EventDesc.value(k) == DeletedRecordMarker || !passesClassTest(k))
             continue;
         const EventSeries series = ReadEventSeries(s, k);
+        if (!series.start.isValid() || series.start > lastCellDate) continue;
+        if (series.end.isValid() && series.end < firstCellDate) {
+            const int c = CellOf(firstCellDate, series.start);
+            if (c >= 0 && SeriesOccursOn(series, series.start)) hit(k, c);
+            continue;
+        }
         for (int c = 0; c < kCalendarCells; ++c)
             if (SeriesOccursOn(series, firstCellDate.addDays(c))) hit(k, c);
     }

@@ -203,6 +203,29 @@ TEST(DayMarks, ExceptionsOnlyForSeriesAndDatesOutsideTheCellsAreIgnored) {
     EXPECT_EQ(Marked(m), Nonzero(m.CellEventCount));
 }
 
+// Series that begin or end at the edges of the 42 cells, and one whose end lies before its
+// start, mark exactly the days their rule gives within the cells.
+TEST(DayMarks, SeriesAtTheEdgesOfTheCellsMarkTheirDaysInside) {
+    Store s;
+    const QString daily = "TTTTTTT";
+    // Ends the day before the first cell; ends on the first cell.
+    AddEvent(s, {.date = On(2, 1), .recurrence = "Day", .daily = daily, .end = "True",
+                 .endDate = On(2, 21)});
+    AddEvent(s, {.date = On(2, 1), .recurrence = "Day", .daily = daily, .end = "True",
+                 .endDate = On(2, 22)});
+    // Starts on the last cell; starts the day after it.
+    AddEvent(s, {.date = On(4, 4), .recurrence = "Day", .daily = daily});
+    AddEvent(s, {.date = On(4, 5), .recurrence = "Day", .daily = daily});
+    // Its end lies before the cells but its start within them: the start day only.
+    AddEvent(s, {.date = On(3, 3), .recurrence = "Day", .daily = daily, .end = "True",
+                 .endDate = On(1, 1)});
+    // A monthly series from long before, without an end: the 12th of each month shown.
+    AddEvent(s, {.date = "2001/05/12", .recurrence = "Month", .sameDate = "True"});
+    const Marking m = Mark(s, Mode::Calendar, "All");
+    EXPECT_EQ(Nonzero(m.CellEventCount),
+              QList<int>({0, Cell(3, 3), Cell(3, 12), 41}));
+}
+
 TEST(DayMarks, ReminderMarksFollowTheViewsRows) {
     ReminderRows rows;
     const struct {

@@ -29,6 +29,14 @@ TEST(Dates, DaysInMonthAndSteps) {
     EXPECT_EQ(DaysInMonth(2009, 12), 31);
     EXPECT_EQ(DaysInMonth(1900, 2), 28);
     EXPECT_EQ(DaysInMonth(2000, 2), 29);
+    // Every month of the storable years agrees with the calendar's own count; months past
+    // either end of a year count as those of the next or the previous year.
+    for (int year = 1; year <= 9999; ++year)
+        for (int month = 1; month <= 12; ++month)
+            ASSERT_EQ(DaysInMonth(year, month), QDate(year, month, 1).daysInMonth())
+                << year << "/" << month;
+    EXPECT_EQ(DaysInMonth(2026, 0), 31);
+    EXPECT_EQ(DaysInMonth(2026, 14), 28);
     EXPECT_EQ(DateAddMulti(QDate(2024, 2, 29), 1, 0, -1), QDate(2025, 2, 27));
     EXPECT_EQ(DateAddMulti(QDate(2026, 1, 31), 0, 1, 0), QDate(2026, 2, 28));
 }
