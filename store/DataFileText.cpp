@@ -104,12 +104,10 @@ bool EndsWith(std::string_view v, std::string_view end) {
 // text when the text begins with no start tag.
 std::string_view StartTagName(std::string_view s) {
     if (s.size() < 3 || s.front() != '<' || s[1] == '/') return {};
-    // Tags are short: one scan for the ">", giving up at another "<" before it.
-    for (size_t i = 1; i < s.size(); ++i) {
-        if (s[i] == '>') return i == 1 ? std::string_view() : s.substr(1, i - 1);
-        if (s[i] == '<') return {};
-    }
-    return {};
+    const size_t gt = s.find('>');
+    if (gt == std::string_view::npos || gt == 1) return {};
+    const std::string_view name = s.substr(1, gt - 1);
+    return name.find('<') == std::string_view::npos ? name : std::string_view();
 }
 
 // How many lines of the text begin with `start`, a text beginning with "<": the text's
@@ -248,26 +246,34 @@ public:
         return name == root_ || name == record_ ? std::string_view() : name;
     }
 
+    // Where the next line starts one of the kind's fields: where its text starts, without
+    // its leading blanks, the field's tag, and whether that is the likely one.
+    struct OwnField {
+        const char* at = nullptr;
+        std::string_view tag;
+        bool likely = false;
+    };
+
     // Whether the value ends at a line that ends in its end tag, by what follows it:
     // nothing but empty lines, (a), (b) or a complete run of (c). Where the next line that
-    // is not empty starts one of the kind's fields, `own` is set to that line's text without
-    // its leading blanks and `ownTag` to the field's tag, so the caller need not read the
-    // start tag again.
+    // is not empty starts one of the kind's fields, `own` tells which, so the caller need
+    // not read the start tag again.
     template <class Lines>
-    bool ValueEndsBefore(Lines lines, std::string_view likely = {},
-                         const char** own = nullptr, std::string_view* ownTag = nullptr) const {
+    bool ValueEndsBefore(Lines lines, std::string_view likely = {}, OwnField* own = nullptr) const {
         std::string_view next, t;
         do {
             if (!lines.next(next)) return true;
             t = TrimBlankBytes(next);
         } while (t.empty());
         if (IsRecordOrRootEnd(t)) return true;
-        const std::string_view name = StartTagName(t);
-        if (IsOwnTag(name, likely)) {
-            if (own) {
-                *own = t.data();
-                *ownTag = name;
-            }
+        // Most often the line starts the likely field: "<", its tag, ">". The kind's tags
+        // hold no "<", ">" or leading "/", so that is the start tag the search below finds.
+        const bool isLikely = !likely.empty() && t.size() >= likely.size() + 2 && t[0] == '<' &&
+                              t[likely.size() + 1] == '>' &&
+                              t.substr(1, likely.size()) == likely;
+        const std::string_view name = isLikely ? likely : StartTagName(t);
+        if (isLikely || IsOwnTag(name, likely)) {
+            if (own) *own = {t.data(), name, isLikely};
             return true;
         }
         return ReadRun(lines, next) == Run::Complete;
@@ -445,16 +451,17 @@ private:
     // After a line that ends with the value's end tag: does the value end here? Looks
     // ahead from a copy of the line source, so no line is taken.
     bool valueEndsHere() {
-        return rule_.ValueEndsBefore(lines_,
-                                     expected_ < tags_.size() ? tags_[expected_] : std::string_view(),
-                                     &nextFieldAt_, &nextFieldTag_);
+        return rule_.ValueEndsBefore(
+            lines_, expected_ < tags_.size() ? tags_[expected_] : std::string_view(), &nextField_);
     }
 
     // A field's line, without its leading blanks.
     bool field(std::string_view s) {
         std::string_view tag;
-        if (s.data() == nextFieldAt_ && !s.empty()) {
-            tag = nextFieldTag_;  // read already by the look ahead after the last value
+        // The look ahead after the last value read this line's start tag already.
+        const bool seen = s.data() == nextField_.at && !s.empty();
+        if (seen) {
+            tag = nextField_.tag;
         } else {
             const size_t gt = s.find('>');
             if (gt == std::string_view::npos || gt < 1) return false;
@@ -463,7 +470,7 @@ private:
 
         // Fields come in the file's order, so the one after the last is tried first.
         int index = -1;
-        if (expected_ < tags_.size() && tag == tags_[expected_]) {
+        if (expected_ < tags_.size() && ((seen && nextField_.likely) || tag == tags_[expected_])) {
             index = int(expected_);
         } else {
             for (size_t i = 0; i < tags_.size(); ++i)
@@ -559,8 +566,7 @@ private:
     size_t expected_ = 0;
     std::string rootStart_, rootEnd_, recordStart_, recordEnd_;
     std::string_view endTag_;
-    const char* nextFieldAt_ = nullptr;
-    std::string_view nextFieldTag_;
+    EndRule::OwnField nextField_;
     std::string unknownEndTag_, joined_, dateBuffer_;
 };
 
