@@ -184,9 +184,31 @@ const std::vector<PictureDrawing>& StashPictureTable() {
     return drawings;
 }
 
-StashPictures::StashPictures() {
-    for (const PictureDrawing& d : StashPictureTable())
-        pictures_.insert(d.name, d.Draw());
+StashPictures::StashPictures() = default;
+
+namespace {
+// The table's drawings by name.
+const QHash<QString, const PictureDrawing*>& StashIndex() {
+    static const QHash<QString, const PictureDrawing*> index = [] {
+        QHash<QString, const PictureDrawing*> i;
+        for (const PictureDrawing& d : StashPictureTable())
+            i.insert(d.name, &d);
+        return i;
+    }();
+    return index;
+}
+}  // namespace
+
+QPixmap StashPictures::Picture(const QString& name) const {
+    const auto drawn = pictures_.constFind(name);
+    if (drawn != pictures_.constEnd()) return *drawn;
+    const PictureDrawing* drawing = StashIndex().value(name);
+    if (!drawing) return QPixmap();
+    return *pictures_.insert(name, drawing->Draw());
+}
+
+bool StashPictures::Contains(const QString& name) const {
+    return StashIndex().contains(name);
 }
 
 QStringList StashPictures::Names() const {

@@ -33,14 +33,16 @@ PictureDrawing HelpQuestionDrawing();
 
 class StashPictures {
 public:
-    StashPictures();  // draws every picture of the table
+    // Each picture is drawn when it is first asked for: most of them show a state (a
+    // pressed button, a selected mode) that a start never shows.
+    StashPictures();
     // The picture of that name; a null pixmap for a name that is not in the stash.
-    QPixmap Picture(const QString& name) const { return pictures_.value(name); }
-    bool Contains(const QString& name) const { return pictures_.contains(name); }
+    QPixmap Picture(const QString& name) const;
+    bool Contains(const QString& name) const;
     QStringList Names() const;
 
 private:
-    QHash<QString, QPixmap> pictures_;
+    mutable QHash<QString, QPixmap> pictures_;  // those drawn so far
 };
 
 // The small drawings the program's pictures are made of.

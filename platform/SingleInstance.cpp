@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
@@ -59,7 +60,6 @@ bool SingleInstance::Listen(CommandHandler handler) {
 bool SingleInstance::AnswerWhileBusy() {
     if (busy_) return true;
     server_.close();
-    busyEnding_ = false;
     acceptedWhileBusy_ = 0;
     std::promise<bool> listening;
     std::future<bool> started = listening.get_future();
@@ -81,16 +81,19 @@ bool SingleInstance::AnswerWhileBusy() {
 
 int SingleInstance::EndBusy() {
     if (!busy_) return 0;
-    busyEnding_ = true;
+    // Ends the helper's event loop at once (also one not yet entered), so the load's end
+    // never waits on it.
+    busy_->quit();
     busy_->wait();
     busy_.reset();
     return acceptedWhileBusy_;
 }
 
 void SingleInstance::AnswerBusy(QLocalServer& server) {
-    // Blocking calls only: this thread has no event loop. A connection is answered as soon
-    // as its command line is in; one that sends nothing is given up after a while.
-    constexpr int kPollMs = 50;
+    // The helper thread waits in an event loop of its own for connections; each is answered
+    // with blocking calls as soon as its command line is in, and one that sends nothing is
+    // given up after a while.
+    constexpr int kDisconnectWaitMs = 50;
     constexpr int kCommandWaitMs = 1000;
     auto answer = [this](QLocalSocket* socket) {
         QDeadlineTimer deadline(kCommandWaitMs);
@@ -105,24 +108,25 @@ void SingleInstance::AnswerBusy(QLocalServer& server) {
         }
         socket->disconnectFromServer();
         if (socket->state() != QLocalSocket::UnconnectedState)
-            socket->waitForDisconnected(kPollMs);
+            socket->waitForDisconnected(kDisconnectWaitMs);
         delete socket;
     };
-    while (!busyEnding_) {
-        server.waitForNewConnection(kPollMs);
-        while (QLocalSocket* socket = server.nextPendingConnection())
-            answer(socket);
-    }
-    // Whoever connected before the end is still answered; closing the server would drop
-    // them.
-    for (bool any = true; any;) {
-        any = false;
-        server.waitForNewConnection(0);
+    auto answerPending = [&server, &answer] {
+        bool any = false;
         while (QLocalSocket* socket = server.nextPendingConnection()) {
             answer(socket);
             any = true;
         }
-    }
+        return any;
+    };
+    QObject::connect(&server, &QLocalServer::newConnection, &server, answerPending);
+    // Returns at once where EndBusy came first.
+    QEventLoop loop;
+    loop.exec();
+    // Whoever connected before the end is still answered; closing the server would drop
+    // them.
+    do server.waitForNewConnection(0);
+    while (answerPending());
     server.close();
 }
 

@@ -64,7 +64,6 @@ private:
     QLocalServer server_;
     CommandHandler handler_;
     std::unique_ptr<QThread> busy_;
-    std::atomic<bool> busyEnding_{false};
     std::atomic<int> acceptedWhileBusy_{0};
 };
 

@@ -3,8 +3,10 @@
 
 #include "app/Program.h"
 #include "app/bench/ShownProbe.h"
+#include "platform/Heap.h"
 
 int main(int argc, char** argv) {
+    platform::PrepareHeap();
     QApplication app(argc, argv);
     bench::ExitWhenShown(QStringLiteral("frmMain"));
     return RunProgram(app);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -324,6 +325,13 @@ std::map<QString, Scenario> Scenarios() {
                                                     list.ButtonRemoveAll_Click();
                                                 }),
                                                 Asking("Remove all reminders"));
+    // The popup reminders window plays the notification sound: the sound module beside
+    // the program is loaded then, and the sound may still play as the program ends.
+    s["reminders-popup-sound"] =
+        Ending(Start([] { W().RemindersWindow->ShowPopupReminderWindow(); }), [] {
+            return W().RemindersWindow->isVisible() &&
+                   QLibrary(platform::SoundModuleBesideProgram()).isLoaded();
+        });
     s["alert"] = Ending(Start([] { W().Pending.ButtonAlert_Click(0); }), Shown("frmAlert"));
     s["about"] = Ending(Start([] { W().MenuAbout_Click(); }), Shown("frmAbout"));
     s["tip-of-the-day"] = Ending(Start([] { W().MenuShowTips_Click(); }), Shown("frmTip"));
