@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Codepage.h"
 #include "store/KindTable.h"
 #include "store/StoredDates.h"
@@ -106,6 +110,33 @@ std::string_view StartTagName(std::string_view s) {
     return name.find('<') == std::string_view::npos ? name : std::string_view();
 }
 
+// How many lines of the text begin with `start`, a text beginning with "<": the text's
+// first line, and every line after an LF that begins with it, as the writers put a
+// record's start tag. One quick pass looking for an LF followed by "<".
+int CountLinesStartingWith(std::string_view text, std::string_view start) {
+    const char* const p = text.data();
+    const size_t n = text.size();
+    const auto startsAt = [&](size_t at) {
+        return n - at >= start.size() && std::memcmp(p + at, start.data(), start.size()) == 0;
+    };
+    int count = startsAt(0) ? 1 : 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), lt = _mm_set1_epi8('<');
+    for (; i + 17 <= n; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        unsigned hits = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(next, lt))));
+        for (; hits != 0; hits &= hits - 1)
+            if (startsAt(i + unsigned(__builtin_ctz(hits)) + 1)) ++count;
+    }
+#endif
+    for (; i + 1 < n; ++i)
+        if (p[i] == '\n' && startsAt(i + 1)) ++count;
+    return count;
+}
+
 // Splits the file into lines: a line ends at a CR, and an LF right after it is skipped.
 // A last line without CR still counts. Copies read on from the same place.
 class LineSource {
@@ -138,6 +169,9 @@ public:
         *last_ = {start, end, pos_};
         return true;
     }
+
+    // The text not yet taken.
+    std::string_view rest() const { return std::string_view(data_ + pos_, size_t(size_ - pos_)); }
 
 private:
     const char* data_;
@@ -194,7 +228,11 @@ public:
 
     // `likely` names the field most likely to follow, which is tried first.
     bool StartsOwnField(std::string_view trimmed, std::string_view likely = {}) const {
-        const std::string_view name = StartTagName(trimmed);
+        return IsOwnTag(StartTagName(trimmed), likely);
+    }
+
+    bool IsOwnTag(std::string_view name, std::string_view likely = {}) const {
+        if (name.empty()) return false;
         if (!likely.empty() && name == likely) return true;
         for (const std::string_view tag : tags_)
             if (name == tag) return true;
@@ -208,16 +246,36 @@ public:
         return name == root_ || name == record_ ? std::string_view() : name;
     }
 
+    // Where the next line starts one of the kind's fields: where its text starts, without
+    // its leading blanks, the field's tag, and whether that is the likely one.
+    struct OwnField {
+        const char* at = nullptr;
+        std::string_view tag;
+        bool likely = false;
+    };
+
     // Whether the value ends at a line that ends in its end tag, by what follows it:
-    // nothing but empty lines, (a), (b) or a complete run of (c).
+    // nothing but empty lines, (a), (b) or a complete run of (c). Where the next line that
+    // is not empty starts one of the kind's fields, `own` tells which, so the caller need
+    // not read the start tag again.
     template <class Lines>
-    bool ValueEndsBefore(Lines lines, std::string_view likely = {}) const {
-        std::string_view next;
+    bool ValueEndsBefore(Lines lines, std::string_view likely = {}, OwnField* own = nullptr) const {
+        std::string_view next, t;
         do {
             if (!lines.next(next)) return true;
-        } while (TrimBlankBytes(next).empty());
-        const std::string_view t = TrimBlankBytes(next);
-        if (IsRecordOrRootEnd(t) || StartsOwnField(t, likely)) return true;
+            t = TrimBlankBytes(next);
+        } while (t.empty());
+        if (IsRecordOrRootEnd(t)) return true;
+        // Most often the line starts the likely field: "<", its tag, ">". The kind's tags
+        // hold no "<", ">" or leading "/", so that is the start tag the search below finds.
+        const bool isLikely = !likely.empty() && t.size() >= likely.size() + 2 && t[0] == '<' &&
+                              t[likely.size() + 1] == '>' &&
+                              t.substr(1, likely.size()) == likely;
+        const std::string_view name = isLikely ? likely : StartTagName(t);
+        if (isLikely || IsOwnTag(name, likely)) {
+            if (own) *own = {t.data(), name, isLikely};
+            return true;
+        }
         return ReadRun(lines, next) == Run::Complete;
     }
 
@@ -250,36 +308,76 @@ private:
     std::vector<std::string_view> tags_;
 };
 
-// The texts of one column's short values seen so far: flags, types, dates, times and
-// durations repeat from record to record, so most values are found here and share one
-// text instead of each being converted and stored anew. A value takes the slot its bytes
-// hash to, replacing the one there.
+// The texts of the short values of a file seen so far: flags, types, dates, times and
+// durations repeat from record to record and from field to field, so most values are
+// found here and share one text instead of each being converted and stored anew. A value
+// takes the slot its bytes hash to, replacing the one there. One table serves all fields
+// of a file: it is small enough to stay in the cache and in memory already touched.
 class RepeatedValues {
 public:
-    QString text(std::string_view bytes) {
+    // Appends the text of the bytes to the column: a shared text for a short value, a new
+    // one, converted straight into place, for a long one.
+    void appendTo(StoreColumn& column, std::string_view bytes) {
         if (bytes.size() > kLongest)
-            return platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
+            column.append(platform::FromCp1252(bytes.data(), qsizetype(bytes.size())));
+        else
+            column.append(text(bytes));
+    }
+
+private:
+    const QString& text(std::string_view bytes) {
         if (slots_.empty()) slots_.resize(kSlots);
-        quint32 hash = 2166136261u;
-        for (const char c : bytes)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        Slot& slot = slots_[hash % kSlots];
+        Slot& slot = slots_[Hash(bytes)];
         if (slot.used && std::string_view(slot.bytes, slot.size) == bytes) return slot.text;
         slot.used = true;
-        slot.size = bytes.size();
+        slot.size = quint8(bytes.size());
         std::memcpy(slot.bytes, bytes.data(), bytes.size());
         slot.text = platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
         return slot.text;
     }
 
-private:
-    static constexpr size_t kLongest = 24;
-    static constexpr size_t kSlots = 256;
+    // Mixes the bytes a word at a time: the first and last eight (which overlap for fewer
+    // than 16) and the middle eight of a longer value; the first and last four of one of 4
+    // to 7 bytes; three single bytes of a shorter one.
+    static size_t Hash(std::string_view bytes) {
+        const char* const p = bytes.data();
+        const size_t n = bytes.size();
+        const auto load8 = [](const char* at) {
+            quint64 w;
+            std::memcpy(&w, at, 8);
+            return w;
+        };
+        const auto load4 = [](const char* at) {
+            quint32 w;
+            std::memcpy(&w, at, 4);
+            return quint64(w);
+        };
+        quint64 a, b;
+        if (n >= 8) {
+            a = load8(p) ^ (n > 16 ? load8(p + 8) << 1 : 0);
+            b = load8(p + n - 8);
+        } else if (n >= 4) {
+            a = load4(p);
+            b = load4(p + n - 4);
+        } else if (n > 0) {
+            a = static_cast<unsigned char>(p[0]) | quint64(static_cast<unsigned char>(p[n / 2])) << 8;
+            b = static_cast<unsigned char>(p[n - 1]);
+        } else {
+            a = b = 0;
+        }
+        quint64 h = (a ^ quint64(n)) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ b) * 0xBF58476D1CE4E5B9ull;
+        return size_t(h >> (64 - kSlotBits));  // the best mixed bits
+    }
+
+    static constexpr size_t kLongest = 22;
+    static constexpr int kSlotBits = 10;
+    static constexpr size_t kSlots = size_t(1) << kSlotBits;
     struct Slot {
-        bool used = false;
-        size_t size = 0;
-        char bytes[kLongest];
         QString text;
+        quint8 size = 0;
+        bool used = false;
+        char bytes[kLongest];
     };
     std::vector<Slot> slots_;
 };
@@ -301,7 +399,6 @@ public:
             tags_.emplace_back(f.tag);
             endTags_.push_back(std::string("</") + f.tag + ">");
         }
-        repeated_.resize(table_.fields.size());
     }
 
     bool run() {
@@ -312,6 +409,7 @@ public:
         if (!second.empty() && second != rootStart_) return false;
 
         counter_ = 1;
+        reserveColumns();
         bool inRecord = false;
         while (lines_.next(line)) {
             const std::string_view t = TrimBlankBytes(line);
@@ -322,7 +420,7 @@ public:
             } else if (inRecord && t == recordEnd_) {
                 inRecord = false;
                 if (!countsEqual()) return false;
-            } else if (!field(line)) {
+            } else if (!field(std::string_view(t.data(), size_t(line.data() + line.size() - t.data())))) {
                 return false;
             }
         }
@@ -330,6 +428,17 @@ public:
     }
 
 private:
+    // Room in every column for as many more values as the text has records, counted by
+    // the lines that begin with the record's start tag, so that each column's array is
+    // allocated once and not copied again and again as it grows. Only a guess: a record
+    // tag set in by blanks is not counted, and a damaged file merely wastes the room.
+    void reserveColumns() {
+        const int records = CountLinesStartingWith(lines_.rest(), recordStart_);
+        if (records == 0) return;
+        for (StoreColumn* c : columns_)
+            c->reserve(c->count() + records);
+    }
+
     // Every column of the kind holds the same number of values: a record that lacked a
     // field or held one twice would otherwise shift values into other records.
     bool countsEqual() const {
@@ -341,23 +450,27 @@ private:
 
     // After a line that ends with the value's end tag: does the value end here? Looks
     // ahead from a copy of the line source, so no line is taken.
-    bool valueEndsHere() const {
+    bool valueEndsHere() {
         return rule_.ValueEndsBefore(
-            lines_, expected_ < tags_.size() ? tags_[expected_] : std::string_view());
+            lines_, expected_ < tags_.size() ? tags_[expected_] : std::string_view(), &nextField_);
     }
 
-    bool field(std::string_view line) {
-        size_t lead = 0;
-        while (lead < line.size() && line[lead] == ' ')
-            ++lead;
-        std::string_view s = line.substr(lead);
-        const size_t gt = s.find('>');
-        if (gt == std::string_view::npos || gt < 1) return false;
-        const std::string_view tag = s.substr(1, gt - 1);
+    // A field's line, without its leading blanks.
+    bool field(std::string_view s) {
+        std::string_view tag;
+        // The look ahead after the last value read this line's start tag already.
+        const bool seen = s.data() == nextField_.at && !s.empty();
+        if (seen) {
+            tag = nextField_.tag;
+        } else {
+            const size_t gt = s.find('>');
+            if (gt == std::string_view::npos || gt < 1) return false;
+            tag = s.substr(1, gt - 1);
+        }
 
         // Fields come in the file's order, so the one after the last is tried first.
         int index = -1;
-        if (expected_ < tags_.size() && tag == tags_[expected_]) {
+        if (expected_ < tags_.size() && ((seen && nextField_.likely) || tag == tags_[expected_])) {
             index = int(expected_);
         } else {
             for (size_t i = 0; i < tags_.size(); ++i)
@@ -381,19 +494,27 @@ private:
         }
         const auto endsWithEndTag = [this](std::string_view v) { return EndsWith(v, endTag_); };
 
-        // A value on one line is used in place; a longer one is joined with CR LF.
-        bool joined = false;
-        while (!(endsWithEndTag(joined ? std::string_view(joined_) : s) && valueEndsHere())) {
+        // A value's lines are joined with CR LF. Where the file itself parts them with CR LF,
+        // as the writers do, the joined text is the file's own bytes and is used in place;
+        // only lines parted otherwise (a CR alone) are copied to be joined.
+        bool joined = false, copied = false;
+        while (!(endsWithEndTag(s) && valueEndsHere())) {
             std::string_view more;
             if (!lines_.next(more)) return false;  // the field is never closed
-            if (!joined) {
+            joined = true;
+            const char* const end = s.data() + s.size();
+            if (!copied && more.data() == end + 2 && end[0] == '\r' && end[1] == '\n') {
+                s = std::string_view(s.data(), size_t(more.data() + more.size() - s.data()));
+                continue;
+            }
+            if (!copied) {
                 joined_.assign(s);
-                joined = true;
+                copied = true;
             }
             joined_.append(kCrLf);
             joined_.append(more);
+            s = joined_;
         }
-        if (joined) s = joined_;
         if (index < 0) return true;  // a tag the kind does not have: dropped
 
         const size_t prefix = tag.size() + 2, suffix = tag.size() + 3;
@@ -402,19 +523,21 @@ private:
         const FieldDef& f = table_.fields[size_t(index)];
         StoreColumn& column = store_.*f.column;
         if (f.isDate) {
-            dateBuffer_.assign(TrimBlankBytes(value));
+            std::string_view date = TrimBlankBytes(value);
             // A value over several lines is no date. Its separators stay as they are: made
             // "/", a line such as "x<.end>" would end in the value's own end tag, and the
             // saved file would cut the value short there.
-            if (!joined)
+            if (!joined && date.find_first_of(".-") != std::string_view::npos) {
+                dateBuffer_.assign(date);
                 for (char& c : dateBuffer_)
                     if (c == '.' || c == '-') c = '/';
-            column.append(repeated_[size_t(index)].text(dateBuffer_));
+                date = dateBuffer_;
+            }
+            repeated_.appendTo(column, date);
             return true;
         }
-        const QString text = repeated_[size_t(index)].text(value);
-        column.append(text);
-        if (f.column == table_.idColumn) return checkId(text);
+        repeated_.appendTo(column, value);
+        if (f.column == table_.idColumn) return checkId(column.values().back());
         return true;
     }
 
@@ -439,10 +562,11 @@ private:
     std::vector<StoreColumn*> columns_;
     std::vector<std::string_view> tags_;
     std::vector<std::string> endTags_;
-    std::vector<RepeatedValues> repeated_;
+    RepeatedValues repeated_;
     size_t expected_ = 0;
     std::string rootStart_, rootEnd_, recordStart_, recordEnd_;
     std::string_view endTag_;
+    EndRule::OwnField nextField_;
     std::string unknownEndTag_, joined_, dateBuffer_;
 };
 

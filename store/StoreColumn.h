@@ -2,6 +2,7 @@
 // One store column: an ordered list of text values numbered from 1.
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class StoreColumn {
 public:
@@ -10,6 +11,7 @@ public:
     QString value(int p) const { return (p >= 1 && p <= count()) ? values_.at(p - 1) : QString(); }
     QString operator[](int p) const { return value(p); }
     void append(const QString& v) { values_.append(v); }
+    void append(QString&& v) { values_.append(std::move(v)); }
     // Inserts after position p (0 inserts at the front); a position past the count appends,
     // one below 0 inserts at the front.
     void insertAfter(int p, const QString& v) { values_.insert(qBound(0, p, count()), v); }

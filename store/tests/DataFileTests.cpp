@@ -284,6 +284,16 @@ TEST(DataFiles, ReaderLineRules) {
     EXPECT_EQ(s.TermStart.values(), QStringList({"2006/09/05", "\t2007/01/08"}));
     EXPECT_EQ(s.TermEnd.values(), QStringList({"2006/12/05", "2007/05/30"}));
     EXPECT_EQ(counter, 7);
+
+    // A value's lines are joined with CR LF however the file parts them, also where a lone
+    // CR follows lines parted by CR LF.
+    Store joined;
+    ASSERT_TRUE(ParseDataText(
+        joined, Kind::Term,
+        KindFile(Kind::Term, {"<term>", "  <id>1</id>", "  <name>one\r\ntwo\rthree\r\r\nfour</name>",
+                              "  <start>x</start>", "  <end>y</end>", "</term>"}),
+        counter));
+    EXPECT_EQ(joined.TermName.values(), QStringList({"one\r\ntwo\r\nthree\r\n\r\nfour"}));
 }
 
 TEST(DataFiles, ReaderDropsFieldsOfOtherTags) {
