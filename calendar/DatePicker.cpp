@@ -23,7 +23,7 @@ QRect Twips(int left, int top, int width, int height) {
 }
 
 QFont Verdana(double points, bool bold) {
-    QFont f(QStringLiteral("Verdana"));
+    QFont f(platform::SubstituteFontFamily(QStringLiteral("Verdana")));
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

@@ -1,4 +1,5 @@
 #include "calendar/DatePickerHost.h"
+#include "platform/FontNames.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -104,7 +105,7 @@ DateBox CreateDateBox(QWidget* editor, const QString& boxName, const QString& bu
     d.box = new QLineEdit(editor);
     d.box->setObjectName(boxName);
     d.box->setReadOnly(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     d.box->setFont(font);
     // A date written into the box shows from its start, not scrolled to its end.

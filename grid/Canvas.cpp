@@ -1,4 +1,5 @@
 #include "grid/Canvas.h"
+#include "platform/FontNames.h"
 
 #include <QPaintDevice>
 #include <cmath>
@@ -12,7 +13,7 @@ int Px(double twips) {
 }
 
 QFont GridFont(const QString& family, double points, bool bold) {
-    QFont font(family);
+    QFont font(platform::SubstituteFontFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

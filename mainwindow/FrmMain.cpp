@@ -49,7 +49,7 @@ QRect Pixels(int left, int top, int width, int height) {
 }
 
 QFont MakeFont(const FontSpec& f) {
-    QFont font(f.family);
+    QFont font(platform::SubstituteFontFamily(f.family));
     font.setPointSizeF(f.points);
     font.setBold(f.bold);
     return font;
@@ -112,7 +112,7 @@ void frmMain::BuildControls() {
     palette.setColor(QPalette::Window, platform::ColorFromValue(kMainBackColor));
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     client_->setFont(font);
     setCentralWidget(client_);

@@ -1,4 +1,5 @@
 #include "mainwindow/Pictures.h"
+#include "platform/FontNames.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -55,13 +56,13 @@ void Splash(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(r, 8, 8);
     PaintGlyph(p, Glyph::Calendar, QRectF(14, 22, 72, 72), QColor(0x22, 0x2C, 0x3D));
     p.setPen(Qt::white);
-    QFont title(QStringLiteral("Verdana"));
+    QFont title(platform::SubstituteFontFamily(QStringLiteral("Verdana")));
     title.setPixelSize(30);
     title.setBold(true);
     p.setFont(title);
     p.drawText(QRectF(98, 22, r.width() - 104, 40), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Tarrowquill"));
-    QFont sub(QStringLiteral("Verdana"));
+    QFont sub(platform::SubstituteFontFamily(QStringLiteral("Verdana")));
     sub.setPixelSize(15);
     p.setFont(sub);
     p.setPen(QColor(0xE2, 0xE8, 0xF0));

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "mainwindow/ControlTable.h"
+#include "platform/FontNames.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/StatusBar.h"
@@ -65,7 +66,7 @@ void frmMain::PaintStatusBar() {
     p.drawLine(0, h - 1, w, h - 1);
     p.drawLine(w - 1, top, w - 1, h);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8);
     p.setFont(font);
     p.setPen(Qt::black);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "mainwindow/Controls.h"
+#include "platform/FontNames.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/StudyTimerText.h"
 #include "platform/Clock.h"
@@ -23,7 +24,7 @@ void frmMain::PaintStudyTimer(const QString& text, const QColor& color) {
     display->clear();
     {
         QPainter p(&display->canvas());
-        QFont font(QStringLiteral("Courier"));
+        QFont font(platform::SubstituteFontFamily(QStringLiteral("Courier")));
         font.setPointSizeF(10);
         p.setFont(font);
         p.setPen(color);

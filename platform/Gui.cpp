@@ -1,5 +1,7 @@
 #include "platform/Gui.h"
 
+#include "platform/FontNames.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -292,19 +294,6 @@ HelpTopicHandler SetHelpTopicHandler(HelpTopicHandler handler) {
     HelpTopicHandler previous = std::move(helpTopicHandler());
     helpTopicHandler() = std::move(handler);
     return previous;
-}
-
-QString SubstituteFontFamily(const QString& family) {
-    const QString f = family.toLower();
-    if (f == QLatin1String("arial") || f == QLatin1String("ms sans serif") ||
-        f == QLatin1String("microsoft sans serif"))
-        return QStringLiteral("Liberation Sans");
-    if (f == QLatin1String("courier") || f == QLatin1String("courier new"))
-        return QStringLiteral("Liberation Mono");
-    if (f == QLatin1String("verdana") || f == QLatin1String("tahoma"))
-        return QStringLiteral("DejaVu Sans");
-    if (f == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
-    return family;
 }
 
 void InstallFontSubstitutes() {

@@ -1,5 +1,6 @@
 #pragma once
 // Platform pieces that need the window toolkit.
+#include "platform/FontNames.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -76,8 +77,8 @@ int HelpId(const QWidget* widget);  // 0 when none is set
 using HelpTopicHandler = std::function<void(int helpId)>;
 HelpTopicHandler SetHelpTopicHandler(HelpTopicHandler handler);
 
-// Font families named by the program's windows, mapped to installed substitutes.
-QString SubstituteFontFamily(const QString& family);
+// Registers the stand-ins of platform/FontNames.h with the toolkit as well, for any font
+// still asked for by a Windows family name.
 void InstallFontSubstitutes();
 
 // Qt's own dialogs keep state in the user's settings file (QtProject.conf: the colour

@@ -12,7 +12,7 @@ frmAlert::frmAlert(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAlert"));
     setWindowTitle(QStringLiteral("Tarrowquill"));
     setFixedSize(382, 300);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     setFont(font);
     TextBoxAlert = new QPlainTextEdit(this);

@@ -100,7 +100,7 @@ frmReminders::~frmReminders() {
 
 void frmReminders::BuildControls() {
     setFixedSize(466, 276);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     setFont(font);
 

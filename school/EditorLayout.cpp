@@ -11,7 +11,7 @@
 #include "platform/Gui.h"
 
 QFont EditorFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     return font;
 }

@@ -73,7 +73,7 @@ TEST_F(MainWindowDesign, EveryControlOfTheTableWithItsDesignValues) {
             EXPECT_EQ(TextOf(w), s.caption) << Key(s);
         }
         if (s.font.isSet()) {
-            EXPECT_EQ(w->font().family(), s.font.family) << Key(s);
+            EXPECT_EQ(w->font().family(), platform::SubstituteFontFamily(s.font.family)) << Key(s);
             EXPECT_DOUBLE_EQ(w->font().pointSizeF(), s.font.points) << Key(s);
             EXPECT_EQ(w->font().bold(), s.font.bold) << Key(s);
         }
@@ -220,11 +220,11 @@ TEST_F(MainWindowDesign, SampledDesignValuesWrittenOutApartFromTheTable) {
         EXPECT_EQ(platform::HelpId(w), c.helpId);
     }
     const QFont top = window.Control("LabelTop")->font();
-    EXPECT_EQ(top.family(), "Microsoft Sans Serif");
+    EXPECT_EQ(top.family(), platform::SubstituteFontFamily("Microsoft Sans Serif"));
     EXPECT_DOUBLE_EQ(top.pointSizeF(), 12);
     EXPECT_TRUE(top.bold());
     const QFont count = window.Control("TextBoxClasses")->font();
-    EXPECT_EQ(count.family(), "Courier");
+    EXPECT_EQ(count.family(), platform::SubstituteFontFamily("Courier"));
     EXPECT_DOUBLE_EQ(count.pointSizeF(), 9.75);
     EXPECT_EQ(window.Control("LabelBarHomework")->palette().color(QPalette::WindowText),
               QColor(192, 192, 192));
