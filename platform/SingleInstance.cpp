@@ -2,20 +2,145 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
-#include <QLocalSocket>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
-#include <future>
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// The link is a Unix-domain stream socket driven with the system calls themselves: the
+// program then needs no network module (and none of the libraries that module loads at
+// start-up) for a line of text between two of its own processes.
 
 namespace platform {
 
 namespace {
 // A command is one line; anything longer than this is cut off rather than buffered.
-constexpr qint64 kMaxCommandBytes = 1024;
+constexpr qsizetype kMaxCommandBytes = 1024;
 const QByteArray kAccepted = QByteArrayLiteral("accepted\n");
 const QByteArray kRefused = QByteArrayLiteral("refused\n");
+// While busy, a connection that sends no command within this time is given up.
+constexpr int kCommandWaitMs = 1000;
+constexpr int kBacklog = 50;
+
+// Closes the descriptor it holds when it goes.
+struct UniqueFd {
+    int fd = -1;
+    explicit UniqueFd(int f = -1) : fd(f) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() { reset(); }
+    void reset(int f = -1) {
+        if (fd >= 0) ::close(fd);
+        fd = f;
+    }
+    int release() { return std::exchange(fd, -1); }
+};
+
+bool AddressOf(const QByteArray& path, sockaddr_un& address) {
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+int NewSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+// Opens a listening socket at path for the user alone. It is bound in a private (0700)
+// folder made beside path, limited to the user, and only then renamed into place, so the
+// name never shows a socket that others may open or one that is not yet listening.
+int ListenAt(const QString& path) {
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray folder =
+        QFile::encodeName(QFileInfo(path).absolutePath()) + QByteArrayLiteral("/.tq-XXXXXX");
+    if (!::mkdtemp(folder.data())) return -1;
+    const QByteArray bound = folder + QByteArrayLiteral("/s");
+    UniqueFd fd(NewSocket());
+    sockaddr_un address;
+    sockaddr_un unused;
+    bool ok = fd.fd >= 0 && AddressOf(bound, address) && AddressOf(target, unused) &&
+              ::bind(fd.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ok = ok && ::chmod(bound.constData(), S_IRUSR | S_IWUSR) == 0 &&
+         ::listen(fd.fd, kBacklog) == 0 && ::rename(bound.constData(), target.constData()) == 0;
+    ::unlink(bound.constData());
+    ::rmdir(folder.constData());
+    return ok ? fd.release() : -1;
+}
+
+void RemoveSocketFile(const QString& path) {
+    ::unlink(QFile::encodeName(path).constData());
+}
+
+// Sends all of data within the deadline; false when the peer went away or time ran out.
+// A peer that went away never raises SIGPIPE.
+bool SendAll(int fd, const QByteArray& data, const QDeadlineTimer& deadline) {
+    qsizetype sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = ::send(fd, data.constData() + sent, size_t(data.size() - sent),
+                                 MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        pollfd p{fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (ready == 0 || (ready < 0 && errno != EINTR)) return false;
+    }
+    return true;
+}
+
+enum class CommandState { Pending, Complete, Closed };
+
+// Reads what the peer has sent so far into buffer, never more than one command's worth.
+// Complete once a line ended or the limit is reached; Closed when the peer went away
+// without completing one.
+CommandState ReadCommand(int fd, QByteArray& buffer) {
+    bool closed = false;
+    while (buffer.size() < kMaxCommandBytes && !buffer.contains('\n')) {
+        char chunk[kMaxCommandBytes];
+        const ssize_t n = ::recv(fd, chunk, size_t(kMaxCommandBytes - buffer.size()), 0);
+        if (n > 0) {
+            buffer.append(chunk, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+    }
+    if (buffer.contains('\n') || buffer.size() >= kMaxCommandBytes) return CommandState::Complete;
+    return closed ? CommandState::Closed : CommandState::Pending;
+}
+
+QString CommandLine(const QByteArray& buffer) {
+    const qsizetype end = buffer.indexOf('\n');
+    return QString::fromUtf8(buffer.left(end >= 0 ? end : kMaxCommandBytes));
+}
+
 }  // namespace
+
+struct SingleInstance::Connection {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    QByteArray buffer;
+};
 
 InstanceKey InstanceKey::InFolder(const QString& folder, const QString& appName) {
     const QString base = QDir(folder).filePath(appName.toLower());
@@ -32,13 +157,12 @@ SingleInstance::SingleInstance(InstanceKey key, QObject* parent)
     : QObject(parent), key_(std::move(key)), lock_(key_.lockPath) {
     // Only a dead owner makes a lock stale; a long-running instance keeps it.
     lock_.setStaleLockTime(0);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
 }
 
 SingleInstance::~SingleInstance() {
     EndBusy();
-    server_.close();
+    CloseServer();
+    while (!connections_.empty()) DropConnection(connections_.begin()->first);
     lock_.unlock();
 }
 
@@ -51,110 +175,161 @@ bool SingleInstance::TryLock() {
 
 bool SingleInstance::Listen(CommandHandler handler) {
     handler_ = std::move(handler);
+    CloseServer();
     // Holding the lock, no other instance listens: a socket file left behind by a killed
     // process is removed.
-    QLocalServer::removeServer(key_.serverName);
-    return server_.listen(key_.serverName);
+    RemoveSocketFile(key_.serverName);
+    serverFd_ = ListenAt(key_.serverName);
+    if (serverFd_ < 0) return false;
+    serverNotifier_ = new QSocketNotifier(serverFd_, QSocketNotifier::Read, this);
+    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstance::OnNewConnection);
+    return true;
 }
 
-bool SingleInstance::AnswerWhileBusy() {
-    if (busy_) return true;
-    server_.close();
-    acceptedWhileBusy_ = 0;
-    std::promise<bool> listening;
-    std::future<bool> started = listening.get_future();
-    busy_.reset(QThread::create([this, &listening] {
-        QLocalServer server;
-        server.setSocketOptions(QLocalServer::UserAccessOption);
-        QLocalServer::removeServer(key_.serverName);
-        const bool ok = server.listen(key_.serverName);
-        listening.set_value(ok);
-        if (ok) AnswerBusy(server);
-    }));
-    busy_->start();
-    // The link is open before the busy stretch begins.
-    if (started.get()) return true;
-    busy_->wait();
-    busy_.reset();
-    return false;
-}
-
-int SingleInstance::EndBusy() {
-    if (!busy_) return 0;
-    // Ends the helper's event loop at once (also one not yet entered), so the load's end
-    // never waits on it.
-    busy_->quit();
-    busy_->wait();
-    busy_.reset();
-    return acceptedWhileBusy_;
-}
-
-void SingleInstance::AnswerBusy(QLocalServer& server) {
-    // The helper thread waits in an event loop of its own for connections; each is answered
-    // with blocking calls as soon as its command line is in, and one that sends nothing is
-    // given up after a while.
-    constexpr int kDisconnectWaitMs = 50;
-    constexpr int kCommandWaitMs = 1000;
-    auto answer = [this](QLocalSocket* socket) {
-        QDeadlineTimer deadline(kCommandWaitMs);
-        while (!socket->canReadLine() && socket->bytesAvailable() < kMaxCommandBytes &&
-               socket->state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
-            socket->waitForReadyRead(int(deadline.remainingTime()));
-        if (socket->canReadLine() || socket->bytesAvailable() >= kMaxCommandBytes) {
-            socket->readLine(kMaxCommandBytes + 1);
-            ++acceptedWhileBusy_;
-            socket->write(kAccepted);
-            socket->waitForBytesWritten(kCommandWaitMs);
-        }
-        socket->disconnectFromServer();
-        if (socket->state() != QLocalSocket::UnconnectedState)
-            socket->waitForDisconnected(kDisconnectWaitMs);
-        delete socket;
-    };
-    auto answerPending = [&server, &answer] {
-        bool any = false;
-        while (QLocalSocket* socket = server.nextPendingConnection()) {
-            answer(socket);
-            any = true;
-        }
-        return any;
-    };
-    QObject::connect(&server, &QLocalServer::newConnection, &server, answerPending);
-    // Returns at once where EndBusy came first.
-    QEventLoop loop;
-    loop.exec();
-    // Whoever connected before the end is still answered; closing the server would drop
-    // them.
-    do server.waitForNewConnection(0);
-    while (answerPending());
-    server.close();
+void SingleInstance::CloseServer() {
+    if (serverFd_ < 0) return;
+    serverNotifier_->setEnabled(false);
+    serverNotifier_->deleteLater();
+    serverNotifier_ = nullptr;
+    RemoveSocketFile(key_.serverName);
+    ::close(serverFd_);
+    serverFd_ = -1;
 }
 
 void SingleInstance::OnNewConnection() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->property("answered").toBool()) return;
-            if (!socket->canReadLine() && socket->bytesAvailable() < kMaxCommandBytes) return;
-            QByteArray line = socket->readLine(kMaxCommandBytes + 1);
-            if (line.endsWith('\n')) line.chop(1);
-            socket->setProperty("answered", true);
-            const bool accepted = handler_ && handler_(QString::fromUtf8(line));
-            socket->write(accepted ? kAccepted : kRefused);
-            socket->flush();
-            socket->disconnectFromServer();
-        });
+    for (;;) {
+        const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;
+        }
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(connection->notifier, &QSocketNotifier::activated, this,
+                [this, fd] { OnReadable(fd); });
+        connections_.emplace(fd, std::move(connection));
     }
 }
 
-HandOffAnswer SendHandOffCommand(const QString& serverName, const QString& command, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
+void SingleInstance::OnReadable(int fd) {
+    const auto it = connections_.find(fd);
+    if (it == connections_.end()) return;
+    switch (ReadCommand(fd, it->second->buffer)) {
+        case CommandState::Pending:
+            return;
+        case CommandState::Closed:
+            DropConnection(fd);
+            return;
+        case CommandState::Complete:
+            break;
+    }
+    // The connection leaves the watched set before the handler runs (it may run an event
+    // loop of its own); its descriptor stays open until the answer is out.
+    const QString command = CommandLine(it->second->buffer);
+    it->second->notifier->setEnabled(false);
+    it->second->notifier->deleteLater();
+    connections_.erase(it);
+    UniqueFd connection(fd);
+    const bool accepted = handler_ && handler_(command);
+    // The answer fits the empty send buffer of a new connection; a peer that went away
+    // meanwhile is no error.
+    ::send(fd, (accepted ? kAccepted : kRefused).constData(),
+           size_t((accepted ? kAccepted : kRefused).size()), MSG_NOSIGNAL);
+}
+
+void SingleInstance::DropConnection(int fd) {
+    const auto it = connections_.find(fd);
+    if (it == connections_.end()) return;
+    it->second->notifier->setEnabled(false);
+    it->second->notifier->deleteLater();
+    ::close(fd);
+    connections_.erase(it);
+}
+
+bool SingleInstance::AnswerWhileBusy() {
+    if (busy_.joinable()) return true;
+    CloseServer();
+    acceptedWhileBusy_ = 0;
+    UniqueFd wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (wake.fd < 0) return false;
+    RemoveSocketFile(key_.serverName);
+    // The link is open before the busy stretch begins.
+    const int listenFd = ListenAt(key_.serverName);
+    if (listenFd < 0) return false;
+    busyWakeFd_ = wake.release();
+    busy_ = std::thread([this, listenFd] { AnswerBusy(listenFd, busyWakeFd_); });
+    return true;
+}
+
+int SingleInstance::EndBusy() {
+    if (!busy_.joinable()) return 0;
+    // Wakes the helper at once (also one not yet waiting), so the load's end never waits
+    // on it.
+    const std::uint64_t one = 1;
+    while (::write(busyWakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+    busy_.join();
+    ::close(busyWakeFd_);
+    busyWakeFd_ = -1;
+    return acceptedWhileBusy_;
+}
+
+void SingleInstance::AnswerBusy(int listenFd, int wakeFd) {
+    // Each connection is answered as soon as its command line is in; one that sends
+    // nothing is given up after a while.
+    auto answer = [this](int fd) {
+        const QDeadlineTimer deadline(kCommandWaitMs);
+        QByteArray buffer;
+        for (;;) {
+            const CommandState state = ReadCommand(fd, buffer);
+            if (state == CommandState::Closed) return;
+            if (state == CommandState::Complete) {
+                ++acceptedWhileBusy_;
+                SendAll(fd, kAccepted, deadline);
+                return;
+            }
+            pollfd p{fd, POLLIN, 0};
+            const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
+            if (ready == 0 || (ready < 0 && errno != EINTR)) return;
+        }
+    };
+    auto answerPending = [listenFd, &answer] {
+        for (;;) {
+            UniqueFd fd(::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+            if (fd.fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                return;
+            }
+            answer(fd.fd);
+        }
+    };
+    pollfd watched[2] = {{listenFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
     for (;;) {
-        socket.connectToServer(serverName);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) break;
-        socket.abort();
-        // The running instance may be about to open its end: try again until the time is up.
+        const int ready = ::poll(watched, 2, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || watched[1].revents != 0) break;
+        if (watched[0].revents != 0) answerPending();
+    }
+    // Whoever connected before the end is still answered; with the name gone first, no
+    // one can join the queue while it is emptied.
+    RemoveSocketFile(key_.serverName);
+    answerPending();
+    ::close(listenFd);
+}
+
+HandOffAnswer SendHandOffCommand(const QString& serverName, const QString& command, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    sockaddr_un address;
+    if (!AddressOf(QFile::encodeName(serverName), address)) return HandOffAnswer::NoInstance;
+    UniqueFd fd;
+    for (;;) {
+        fd.reset(NewSocket());
+        if (fd.fd < 0) return HandOffAnswer::NoInstance;
+        if (::connect(fd.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+        // The running instance may be about to open its end (or its queue is full): try
+        // again until the time is up.
+        fd.reset();
         if (deadline.hasExpired()) return HandOffAnswer::NoInstance;
         QThread::msleep(std::min<qint64>(100, deadline.remainingTime()));
         if (deadline.hasExpired()) return HandOffAnswer::NoInstance;
@@ -162,13 +337,23 @@ HandOffAnswer SendHandOffCommand(const QString& serverName, const QString& comma
     QByteArray line = command.toUtf8();
     line.replace('\n', ' ');
     line.append('\n');
-    socket.write(line);
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return HandOffAnswer::NoAnswer;
+    // A peer that stops reading after its limit has answered all the same: its answer is
+    // read even when the rest of the line cannot be sent.
+    SendAll(fd.fd, line, deadline);
     QByteArray reply;
     while (!reply.contains('\n')) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return HandOffAnswer::NoAnswer;
-        reply += socket.readAll();
+        char chunk[64];
+        const ssize_t n = ::recv(fd.fd, chunk, sizeof chunk, 0);
+        if (n > 0) {
+            reply.append(chunk, n);
+            continue;
+        }
+        if (n == 0) return HandOffAnswer::NoAnswer;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return HandOffAnswer::NoAnswer;
+        pollfd p{fd.fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (ready == 0 || (ready < 0 && errno != EINTR)) return HandOffAnswer::NoAnswer;
     }
     return reply.startsWith(kAccepted) ? HandOffAnswer::Accepted : HandOffAnswer::Refused;
 }

@@ -3,14 +3,16 @@
 // running instance owns a per-user local socket (access for the user only) on which a
 // second start sends one command text and reads whether it was accepted. This stands in
 // for the Windows hand-off over DDE (application "Tarrowquill", topic "Transfer Control").
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
+#include <thread>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -56,14 +58,25 @@ public:
     const InstanceKey& key() const { return key_; }
 
 private:
+    struct Connection;
+
     void OnNewConnection();
-    void AnswerBusy(QLocalServer& server);
+    void OnReadable(int fd);
+    void DropConnection(int fd);
+    void CloseServer();
+    void AnswerBusy(int listenFd, int wakeFd);
 
     InstanceKey key_;
     QLockFile lock_;
-    QLocalServer server_;
+    // The listening socket answered on the event loop, and its open connections by
+    // descriptor.
+    int serverFd_ = -1;
+    QSocketNotifier* serverNotifier_ = nullptr;
+    std::map<int, std::unique_ptr<Connection>> connections_;
     CommandHandler handler_;
-    std::unique_ptr<QThread> busy_;
+    // The helper thread of the busy stretch and the descriptor that wakes it to end.
+    std::thread busy_;
+    int busyWakeFd_ = -1;
     std::atomic<int> acceptedWhileBusy_{0};
 };
 
