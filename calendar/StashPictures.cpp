@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <functional>
 
+#include "platform/FontNames.h"
+
 namespace {
 
 const QColor kSlate(0x5A, 0x6C, 0x8B);
@@ -311,7 +313,9 @@ void PaintGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& ink) 
         case Glyph::Help: {
             p.setBrush(QColor(0xFF, 0xF4, 0xC2));
             p.drawEllipse(rect(1, 1, 14, 14));
-            QFont f = p.font();
+            // The windows' own face (the stand-in of MS Sans Serif), whose bold the windows
+            // load anyway, rather than the toolkit's default face.
+            QFont f(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
             f.setBold(true);
             f.setPixelSize(int(11 * u));
             p.setFont(f);

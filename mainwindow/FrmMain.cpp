@@ -517,7 +517,7 @@ void frmMain::LayOutCalendarPanel() {
         header->setText(QString::fromLatin1(initials[i]));
         header->setProperty("Tag", QString::fromLatin1(days[i]));
     }
-    QFont cellFont(QStringLiteral("Verdana"));
+    QFont cellFont(platform::SubstituteFontFamily(QStringLiteral("Verdana")));
     cellFont.setPointSizeF(8.25);
     for (int k = 0; k < kCalendarCells; ++k) {
         auto* cell = static_cast<QLabel*>(
