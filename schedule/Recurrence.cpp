@@ -65,14 +65,16 @@ bool SeriesOccursOn(const EventSeries& e, const QDate& D) {
 
     if (e.recurrence == QLatin1String("Day")) return DailyLetterIs(e.letters, D, QLatin1Char('T'));
     bool hit;
+    int year, month, day;
+    D.getDate(&year, &month, &day);
     if (e.sameDate) {
-        const int last = DaysInMonth(D.year(), D.month());
-        hit = D.day() == e.start.day() ||
-              (D.day() == last && e.start.day() > 28 && D.day() < e.start.day());
+        const int startDay = e.start.day();
+        hit = day == startDay ||
+              (startDay > 28 && day < startDay && day == DaysInMonth(year, month));
     } else {
         hit = OrdinalRuleMatches(e.repeatNumber, e.repeatDay, D, e.start);
     }
-    return hit && !(e.recurrence == QLatin1String("Year") && D.month() != e.start.month());
+    return hit && !(e.recurrence == QLatin1String("Year") && month != e.start.month());
 }
 
 namespace {
