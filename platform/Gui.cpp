@@ -1,7 +1,5 @@
 #include "platform/Gui.h"
 
-#include "platform/FontNames.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -15,6 +13,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/FontNames.h"
 #include "platform/Messages.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
 #pragma once
 // Platform pieces that need the window toolkit.
-#include "platform/FontNames.h"
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "platform/FontNames.h"
 #include "platform/Messages.h"
 
 class QAction;
