@@ -309,7 +309,15 @@ void WholeFile::release() {
 
 bool WholeFile::read(const QString& path, int* error) {
     release();
-    const int fd = OpenForReading(path, error);
+    return readOpen(OpenForReading(path, error), error);
+}
+
+bool WholeFile::readAhead(const QString& path) {
+    release();
+    return readOpen(OpenRetrying(Native(path), O_RDONLY), nullptr);
+}
+
+bool WholeFile::readOpen(int fd, int* error) {
     if (fd < 0) return false;
     if (void* map = MapWhole(fd, mapSize_)) {
         ::close(fd);

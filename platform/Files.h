@@ -91,12 +91,16 @@ public:
     WholeFile& operator=(const WholeFile&) = delete;
 
     bool read(const QString& path, int* error = nullptr);
+    // The same read made ahead of need, on any thread, outside the test hook: its failure
+    // only means the file is read again, through the hook, when it is needed.
+    bool readAhead(const QString& path);
     // The bytes read; they stay valid until the next read or the object's end.
     const QByteArray& bytes() const { return bytes_; }
     bool isMapped() const { return map_ != nullptr; }
 
 private:
     void release();
+    bool readOpen(int fd, int* error);
 
     QByteArray bytes_;
     void* map_ = nullptr;

@@ -22,6 +22,9 @@ void PrepareHeap() {
     // Freed room at the heap's top is kept, not given back and asked for again.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, kRoom);
+    // Every thread takes its blocks from this one heap: a thread of its own heap (an arena)
+    // would fill fresh small pages where the prepared heap has its room in place.
+    mallopt(M_ARENA_MAX, 1);
     void* const before = sbrk(0);
     // One block, freed at once, makes the heap grow by itself and the room above (volatile,
     // so the pair is not left out).

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "store/DataFileText.h"
 #include "store/DataFolders.h"
+#include "store/DataPrefetch.h"
 #include "store/KindTable.h"
 #include "store/Store.h"
 
@@ -197,6 +198,7 @@ bool ReadOneFile(Store& store, Kind kind, const QStringList& group) {
 
     platform::WholeFile file;
     if (!QFileInfo(path).isFile() || !file.read(path)) return fail();
+    if (TakePrefetchedParse(store, kind, path, file.bytes(), counter)) return true;
     if (!ParseDataText(store, kind, file.bytes(), counter)) return fail();
     return true;
 }
