@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -255,6 +257,33 @@ TEST(Gui, LettingPendingEventsRunRunsNoEventLoop) {
     EXPECT_FALSE(fired);
     QCoreApplication::processEvents();
     EXPECT_TRUE(fired);
+}
+
+// The program's style is the desktop's own: the same style, palette and pictures, apart from
+// the menu bar's overflow arrows, which it draws itself in the toolkit's sizes.
+TEST(Gui, TheProgramsStyleIsTheDesktopsOwnWithItsOwnOverflowArrows) {
+    QStyle* const desktop = QApplication::style();
+    const QString desktopName = desktop->name();
+    const QImage warning =
+        desktop->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage();
+    const QPalette palette = QApplication::palette();
+    InstallProgramStyle();
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), desktopName);
+    EXPECT_EQ(QApplication::palette(), palette);
+    EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(), warning);
+    for (const auto arrows :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = style->standardIcon(arrows);
+        EXPECT_EQ(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+        const QImage picture = icon.pixmap(16).toImage();
+        EXPECT_GT(picture.pixelColor(5, 8).alpha(), 0);  // the first chevron's point
+        EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
+    }
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("File"));
+    EXPECT_EQ(bar.style(), style);
 }
 
 TEST(Gui, MessageBoxesShowTheirTextAsTyped) {
