@@ -188,6 +188,26 @@ TEST(Files, WholeFileGivesTheFilesBytesMappedOrRead) {
         ASSERT_TRUE(file.read(path)) << c.name;
         EXPECT_EQ(file.bytes(), c.bytes) << c.name;
         EXPECT_EQ(file.isMapped(), c.mapped) << c.name;
+        // A read ahead gives the same bytes, the same stamp and the moment it was opened.
+        WholeFile ahead;
+        ASSERT_TRUE(ahead.readAhead(path)) << c.name;
+        EXPECT_EQ(ahead.bytes(), c.bytes) << c.name;
+        EXPECT_EQ(ahead.stamp(), file.stamp()) << c.name;
+        EXPECT_GT(ahead.openedAtNs(), file.stamp().changedNs) << c.name;
+        FileStamp stamp;
+        ASSERT_TRUE(ReadFileStamp(path, stamp)) << c.name;
+        EXPECT_EQ(stamp, file.stamp()) << c.name;
+        EXPECT_EQ(stamp.size, c.bytes.size()) << c.name;
+    }
+    // A file replaced by another of the same bytes is another file.
+    {
+        const QString path = dir.path() + "/small.xml";
+        FileStamp before, after;
+        ASSERT_TRUE(ReadFileStamp(path, before));
+        QFile::rename(path, path + ".old");
+        QFile::copy(path + ".old", path);
+        ASSERT_TRUE(ReadFileStamp(path, after));
+        EXPECT_NE(after, before);
     }
 
     int error = 0;
@@ -201,6 +221,13 @@ TEST(Files, WholeFileGivesTheFilesBytesMappedOrRead) {
     WholeFile failing;
     EXPECT_FALSE(failing.read(dir.path() + "/large.xml", &error));
     EXPECT_EQ(error, EIO);
+    // The stamp is taken as a read opens the file, and fails as it fails; a read ahead is
+    // outside the hook.
+    FileStamp stamp;
+    error = 0;
+    EXPECT_FALSE(ReadFileStamp(dir.path() + "/large.xml", stamp, &error));
+    EXPECT_EQ(error, EIO);
+    EXPECT_TRUE(failing.readAhead(dir.path() + "/large.xml"));
     SetFileFaultHook(previous);
 }
 
