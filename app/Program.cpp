@@ -10,6 +10,7 @@ int RunProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Tarrowquill"));
     platform::InstallWidgetMessageHandler();
     platform::InstallFontSubstitutes();
+    platform::InstallProgramStyle();
     platform::KeepToolkitSettingsOffDisk();
     platform::InstallSoundEffectPlayer();
     QStringList arguments = QApplication::arguments();

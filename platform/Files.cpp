@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -222,6 +223,18 @@ bool OutputFile::close() {
 
 namespace {
 
+// The stamp of an open file.
+bool StampOfOpen(int fd, FileStamp& stamp) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return true;
+}
+
 // Reads an open file to its end into bytes, starting from a buffer of its size so its
 // memory is touched once; a file that grows meanwhile still reads to its end. Closes fd.
 bool ReadOpenFile(int fd, QByteArray& bytes, int* error) {
@@ -302,6 +315,8 @@ WholeFile::~WholeFile() {
 
 void WholeFile::release() {
     bytes_.clear();
+    stamp_ = FileStamp();
+    openedAtNs_ = 0;
     if (map_) ::munmap(map_, mapSize_);
     map_ = nullptr;
     mapSize_ = 0;
@@ -314,11 +329,41 @@ bool WholeFile::read(const QString& path, int* error) {
 
 bool WholeFile::readAhead(const QString& path) {
     release();
-    return readOpen(OpenRetrying(Native(path), O_RDONLY), nullptr);
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const int fd = OpenRetrying(Native(path), O_RDONLY);
+    if (fd < 0) return false;
+    if (!readOpen(fd, nullptr)) return false;
+    // The stamp again, by the path: a file changed, or replaced by another, while it was
+    // read is not what was read.
+    FileStamp after;
+    const int again = OpenRetrying(Native(path), O_RDONLY);
+    const bool same = again >= 0 && StampOfOpen(again, after) && after == stamp_;
+    if (again >= 0) ::close(again);
+    if (!same) {
+        release();
+        return false;
+    }
+    openedAtNs_ = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return true;
+}
+
+bool ReadFileStamp(const QString& path, FileStamp& stamp, int* error) {
+    const int fd = OpenForReading(path, error);
+    if (fd < 0) return false;
+    const bool stamped = StampOfOpen(fd, stamp);
+    const int e = errno;
+    ::close(fd);
+    return stamped || Failed(e, error);
 }
 
 bool WholeFile::readOpen(int fd, int* error) {
     if (fd < 0) return false;
+    if (!StampOfOpen(fd, stamp_)) {
+        const int e = errno;
+        ::close(fd);
+        return Failed(e, error);
+    }
     if (void* map = MapWhole(fd, mapSize_)) {
         ::close(fd);
         map_ = map;

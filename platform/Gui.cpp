@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QWhatsThis>
@@ -157,6 +159,57 @@ void InstallWidgetMessageHandler() {
         if (scope.ended()) return CloseBoxAnswer(r.buttons);
         return FromQt(pressed, r.buttons);
     });
+}
+
+namespace {
+
+// The overflow arrows: a double chevron pointing the way the hidden menus lie, in the sizes
+// the toolkit's own pictures come in.
+QIcon OverflowArrows(bool horizontal, bool rightToLeft) {
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), size / 8.0, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+        if (!horizontal) {
+            p.translate(size, 0);
+            p.rotate(90);
+        } else if (rightToLeft) {
+            p.translate(size, 0);
+            p.scale(-1, 1);
+        }
+        const double u = size / 16.0;
+        for (const double x : {4.0, 9.0}) {
+            const QPointF chevron[] = {{x * u, 4 * u}, {(x + 3) * u, 8 * u}, {x * u, 12 * u}};
+            p.drawPolyline(chevron, 3);
+        }
+        p.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton)
+            return OverflowArrows(icon == SP_ToolBarHorizontalExtensionButton,
+                                  widget ? widget->isRightToLeft()
+                                         : QGuiApplication::isRightToLeft());
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+}  // namespace
+
+void InstallProgramStyle() {
+    // With no style of its own the proxy wraps the style the desktop would give.
+    QApplication::setStyle(new ProgramStyle);
 }
 
 int ExecModal(QDialog& dialog) {

@@ -81,6 +81,12 @@ HelpTopicHandler SetHelpTopicHandler(HelpTopicHandler handler);
 // still asked for by a Windows family name.
 void InstallFontSubstitutes();
 
+// Makes the application's style the desktop's own with the menu bar's overflow arrows drawn by
+// the program: the toolkit's style reads them from image files, which loads and asks every
+// image-format plug-in installed (a dozen libraries) while the main window's menu bar is being
+// made. Everything else is the desktop's style as it is. Call once, before the first widget.
+void InstallProgramStyle();
+
 // Qt's own dialogs keep state in the user's settings file (QtProject.conf: the colour
 // dialog's custom colours, the file dialog's history) when they are destroyed. This points
 // every settings file of the toolkit at a place that cannot hold one, so nothing of the

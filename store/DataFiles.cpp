@@ -196,9 +196,11 @@ bool ReadOneFile(Store& store, Kind kind, const QStringList& group) {
         if (!CreateWholeFile(path, EmptyDataText(kind))) return fail();
     }
 
+    if (!QFileInfo(path).isFile()) return fail();
+    if (TakePrefetchedParse(store, kind, path, counter)) return true;
     platform::WholeFile file;
-    if (!QFileInfo(path).isFile() || !file.read(path)) return fail();
-    if (TakePrefetchedParse(store, kind, path, file.bytes(), counter)) return true;
+    if (!file.read(path)) return fail();
+    if (TakePrefetchedParse(store, kind, path, counter, &file.bytes())) return true;
     if (!ParseDataText(store, kind, file.bytes(), counter)) return fail();
     return true;
 }

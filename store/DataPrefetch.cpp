@@ -17,7 +17,9 @@ DataPrefetch::DataPrefetch(const platform::U3Env& env) {
     if (!dataPath.isEmpty()) start(dataPath, {Kind::Term, Kind::Class, Kind::Task, Kind::Event});
 }
 
-DataPrefetch::DataPrefetch(const QString& dataPath, const std::vector<Kind>& kinds) {
+DataPrefetch::DataPrefetch(const QString& dataPath, const std::vector<Kind>& kinds,
+                           qint64 settledNs)
+    : settledNs_(settledNs) {
     start(dataPath, kinds);
 }
 
@@ -49,6 +51,11 @@ void DataPrefetch::wait() {
 int DataPrefetch::taken() const {
     std::lock_guard lock(mutex_);
     return taken_;
+}
+
+int DataPrefetch::takenUnread() const {
+    std::lock_guard lock(mutex_);
+    return takenUnread_;
 }
 
 // The thread: each file in turn that the load has not claimed meanwhile, read and parsed
@@ -84,8 +91,8 @@ void DataPrefetch::run() {
     done_.notify_all();
 }
 
-bool DataPrefetch::take(Store& store, Kind kind, const QString& path, const QByteArray& bytes,
-                        int& counter) {
+bool DataPrefetch::take(Store& store, Kind kind, const QString& path, int& counter,
+                        const QByteArray* bytes) {
     std::unique_lock lock(mutex_);
     File* file = nullptr;
     for (File& f : files_)
@@ -101,13 +108,24 @@ bool DataPrefetch::take(Store& store, Kind kind, const QString& path, const QByt
         platform::RunThreadNormally(thread_.native_handle());
         done_.wait(lock, [file] { return file->state == State::Parsed; });
     }
-    if (file->state != State::Parsed) return false;
+    if (file->state != State::Parsed || !file->text) return false;
+    if (!bytes) {
+        // Still the file the thread read? Otherwise the load reads it and compares the bytes.
+        const platform::FileStamp& read = file->text->stamp();
+        platform::FileStamp now;
+        if (!platform::ReadFileStamp(path, now) || now != read ||
+            read.changedNs >= file->text->openedAtNs() - settledNs_)
+            return false;
+    } else if (file->text->bytes() != *bytes) {
+        file->state = State::Claimed;
+        return false;
+    }
     file->state = State::Claimed;
     std::unique_ptr<platform::WholeFile> text = std::move(file->text);
     std::unique_ptr<Store> parsed = std::move(file->columns);
     const int parsedCounter = file->counter;
     lock.unlock();
-    if (!text || !parsed || text->bytes() != bytes) return false;
+    text.reset();
 
     const std::vector<StoreColumn*> into = store.columns(kind);
     for (const StoreColumn* column : into)
@@ -118,6 +136,7 @@ bool DataPrefetch::take(Store& store, Kind kind, const QString& path, const QByt
     counter = parsedCounter;
     lock.lock();
     ++taken_;
+    if (!bytes) ++takenUnread_;
     return true;
 }
 
@@ -142,9 +161,9 @@ void DataPrefetch::stop() {
     }
 }
 
-bool TakePrefetchedParse(Store& store, Kind kind, const QString& path, const QByteArray& bytes,
-                         int& counter) {
-    return running && running->take(store, kind, path, bytes, counter);
+bool TakePrefetchedParse(Store& store, Kind kind, const QString& path, int& counter,
+                         const QByteArray* bytes) {
+    return running && running->take(store, kind, path, counter, bytes);
 }
 
 void EndDataPrefetch() {

@@ -517,6 +517,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tarrowquill"));
     platform::InstallWidgetMessageHandler();
     platform::InstallFontSubstitutes();
+    platform::InstallProgramStyle();
     platform::InstallSoundEffectPlayer();
     if (qEnvironmentVariableIsSet("TQ_SAMPLE_DATA") && !WriteSampleData()) return 2;
     const std::map<QString, Scenario> scenarios = Scenarios();

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -186,6 +188,26 @@ TEST(Files, WholeFileGivesTheFilesBytesMappedOrRead) {
         ASSERT_TRUE(file.read(path)) << c.name;
         EXPECT_EQ(file.bytes(), c.bytes) << c.name;
         EXPECT_EQ(file.isMapped(), c.mapped) << c.name;
+        // A read ahead gives the same bytes, the same stamp and the moment it was opened.
+        WholeFile ahead;
+        ASSERT_TRUE(ahead.readAhead(path)) << c.name;
+        EXPECT_EQ(ahead.bytes(), c.bytes) << c.name;
+        EXPECT_EQ(ahead.stamp(), file.stamp()) << c.name;
+        EXPECT_GT(ahead.openedAtNs(), file.stamp().changedNs) << c.name;
+        FileStamp stamp;
+        ASSERT_TRUE(ReadFileStamp(path, stamp)) << c.name;
+        EXPECT_EQ(stamp, file.stamp()) << c.name;
+        EXPECT_EQ(stamp.size, c.bytes.size()) << c.name;
+    }
+    // A file replaced by another of the same bytes is another file.
+    {
+        const QString path = dir.path() + "/small.xml";
+        FileStamp before, after;
+        ASSERT_TRUE(ReadFileStamp(path, before));
+        QFile::rename(path, path + ".old");
+        QFile::copy(path + ".old", path);
+        ASSERT_TRUE(ReadFileStamp(path, after));
+        EXPECT_NE(after, before);
     }
 
     int error = 0;
@@ -199,6 +221,13 @@ TEST(Files, WholeFileGivesTheFilesBytesMappedOrRead) {
     WholeFile failing;
     EXPECT_FALSE(failing.read(dir.path() + "/large.xml", &error));
     EXPECT_EQ(error, EIO);
+    // The stamp is taken as a read opens the file, and fails as it fails; a read ahead is
+    // outside the hook.
+    FileStamp stamp;
+    error = 0;
+    EXPECT_FALSE(ReadFileStamp(dir.path() + "/large.xml", stamp, &error));
+    EXPECT_EQ(error, EIO);
+    EXPECT_TRUE(failing.readAhead(dir.path() + "/large.xml"));
     SetFileFaultHook(previous);
 }
 
@@ -255,6 +284,33 @@ TEST(Gui, LettingPendingEventsRunRunsNoEventLoop) {
     EXPECT_FALSE(fired);
     QCoreApplication::processEvents();
     EXPECT_TRUE(fired);
+}
+
+// The program's style is the desktop's own: the same style, palette and pictures, apart from
+// the menu bar's overflow arrows, which it draws itself in the toolkit's sizes.
+TEST(Gui, TheProgramsStyleIsTheDesktopsOwnWithItsOwnOverflowArrows) {
+    QStyle* const desktop = QApplication::style();
+    const QString desktopName = desktop->name();
+    const QImage warning =
+        desktop->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage();
+    const QPalette palette = QApplication::palette();
+    InstallProgramStyle();
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), desktopName);
+    EXPECT_EQ(QApplication::palette(), palette);
+    EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(), warning);
+    for (const auto arrows :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = style->standardIcon(arrows);
+        EXPECT_EQ(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+        const QImage picture = icon.pixmap(16).toImage();
+        EXPECT_GT(picture.pixelColor(5, 8).alpha(), 0);  // the first chevron's point
+        EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
+    }
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("File"));
+    EXPECT_EQ(bar.style(), style);
 }
 
 TEST(Gui, MessageBoxesShowTheirTextAsTyped) {

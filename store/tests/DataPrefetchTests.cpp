@@ -94,10 +94,22 @@ TEST(DataPrefetch, TheLoadEndsTheSameWhereverTheThreadIs) {
     ASSERT_TRUE(alone.messages.isEmpty());
 
     {
+        // Files changed just now: their stamps are not trusted, the load compares the bytes.
         DataPrefetch prefetch(drive.env());
         prefetch.wait();
         EXPECT_EQ(Load(drive), alone);
         EXPECT_EQ(prefetch.taken(), 4);
+        EXPECT_EQ(prefetch.takenUnread(), 0);
+    }
+    {
+        // Files as settled as they are at a start: the load takes them by their stamps.
+        DataPrefetch prefetch(drive.dataPath(), std::vector<Kind>(std::begin(kReadAhead),
+                                                                  std::end(kReadAhead)),
+                              0);
+        prefetch.wait();
+        EXPECT_EQ(Load(drive), alone);
+        EXPECT_EQ(prefetch.taken(), 4);
+        EXPECT_EQ(prefetch.takenUnread(), 4);
     }
     for (int round = 0; round < 20; ++round) {
         DataPrefetch prefetch(drive.env());
@@ -107,11 +119,11 @@ TEST(DataPrefetch, TheLoadEndsTheSameWhereverTheThreadIs) {
     EXPECT_EQ(Load(drive), alone);
 }
 
-// The load only takes what was parsed from the very bytes it reads itself: a file changed
-// or removed after the thread read it, a file the thread could not parse (the load shows
-// its error and keeps what it read, as always) and a file whose read through the load's own
-// seam fails (the error, though the thread read it) are each read by the load as without a
-// prefetch.
+// The load only takes what was parsed from the file as it is: a file changed or removed
+// after the thread read it, a file the thread could not parse (the load shows its error and
+// keeps what it read, as always) and a file whose read through the load's own seam fails
+// (the error, though the thread read it) are each read by the load as without a prefetch;
+// so whether the load goes by the files' stamps or compares the bytes.
 TEST(DataPrefetch, OnlyTheBytesTheLoadReadsCount) {
     using Drive = testsupport::TempDrive;
     const auto none = [](const Drive&) {};
@@ -130,6 +142,15 @@ TEST(DataPrefetch, OnlyTheBytesTheLoadReadsCount) {
         {"changed after the read ahead", none,
          [&](const Drive& d) { WriteBytes(d.dataPath() + "/tasks.xml", changedTasks); }, nullptr,
          false, 3},
+        // Changed within the clock's resolution, a file of the same size could keep its
+        // times: only the bytes tell (so this case runs with untrusted stamps only).
+        {"rewritten to the same size", none,
+         [](const Drive& d) {
+             QByteArray bytes = testsupport::ReadBytes(d.dataPath() + "/terms.xml");
+             bytes.replace("Spring", "Winter");
+             WriteBytes(d.dataPath() + "/terms.xml", bytes);
+         },
+         nullptr, false, 3},
         {"removed after the read ahead", none,
          [](const Drive& d) { QFile::remove(d.dataPath() + "/events.xml"); }, nullptr, false,
          3},
@@ -142,8 +163,10 @@ TEST(DataPrefetch, OnlyTheBytesTheLoadReadsCount) {
         // Without terms the load reads no classes either.
         {"the load's own read fails", none, none, "terms.xml", true, 2},
     };
+    for (const bool settled : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        if (settled && QByteArray(c.what) == "rewritten to the same size") continue;
+        SCOPED_TRACE(std::string(c.what) + (settled ? ", by stamps" : ", by bytes"));
         const auto load = [&](const Drive& drive) {
             testsupport::FileFaults faults;
             if (c.failedRead)
@@ -157,7 +180,9 @@ TEST(DataPrefetch, OnlyTheBytesTheLoadReadsCount) {
         c.before(drive);
         Loaded withPrefetch;
         {
-            DataPrefetch prefetch(drive.env());
+            DataPrefetch prefetch(drive.dataPath(),
+                                  std::vector<Kind>(std::begin(kReadAhead), std::end(kReadAhead)),
+                                  settled ? 0 : 3'000'000'000);
             prefetch.wait();
             c.afterThread(drive);
             withPrefetch = load(drive);
