@@ -94,8 +94,37 @@ std::string_view WithoutLeadingBlanks(std::string_view v) {
     return v;
 }
 
+// Whether two texts are the same bytes. The reader compares a few short tags and values on
+// every line; up to 16 bytes they are compared a word at a time in place, with no call.
+inline bool SameBytes(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* const p = a.data();
+    const char* const q = b.data();
+    if (n > 16) return std::memcmp(p, q, n) == 0;
+    if (n >= 8) {
+        quint64 p0, p1, q0, q1;
+        std::memcpy(&p0, p, 8);
+        std::memcpy(&q0, q, 8);
+        std::memcpy(&p1, p + n - 8, 8);
+        std::memcpy(&q1, q + n - 8, 8);
+        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+    }
+    if (n >= 4) {
+        quint32 p0, p1, q0, q1;
+        std::memcpy(&p0, p, 4);
+        std::memcpy(&q0, q, 4);
+        std::memcpy(&p1, p + n - 4, 4);
+        std::memcpy(&q1, q + n - 4, 4);
+        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+
 bool EndsWith(std::string_view v, std::string_view end) {
-    return v.size() >= end.size() && v.substr(v.size() - end.size()) == end;
+    return v.size() >= end.size() && SameBytes(v.substr(v.size() - end.size()), end);
 }
 
 // The tag of the start tag a text begins with: "<", then the tag up to the first ">". As
@@ -223,7 +252,7 @@ public:
     };
 
     bool IsRecordOrRootEnd(std::string_view trimmed) const {
-        return trimmed == recordEnd_ || trimmed == rootEnd_;
+        return SameBytes(trimmed, recordEnd_) || SameBytes(trimmed, rootEnd_);
     }
 
     // `likely` names the field most likely to follow, which is tried first.
@@ -233,9 +262,9 @@ public:
 
     bool IsOwnTag(std::string_view name, std::string_view likely = {}) const {
         if (name.empty()) return false;
-        if (!likely.empty() && name == likely) return true;
+        if (!likely.empty() && SameBytes(name, likely)) return true;
         for (const std::string_view tag : tags_)
-            if (name == tag) return true;
+            if (SameBytes(name, tag)) return true;
         return false;
     }
 
@@ -270,7 +299,7 @@ public:
         // hold no "<", ">" or leading "/", so that is the start tag the search below finds.
         const bool isLikely = !likely.empty() && t.size() >= likely.size() + 2 && t[0] == '<' &&
                               t[likely.size() + 1] == '>' &&
-                              t.substr(1, likely.size()) == likely;
+                              SameBytes(t.substr(1, likely.size()), likely);
         const std::string_view name = isLikely ? likely : StartTagName(t);
         if (isLikely || IsOwnTag(name, likely)) {
             if (own) *own = {t.data(), name, isLikely};
@@ -328,7 +357,7 @@ private:
     const QString& text(std::string_view bytes) {
         if (slots_.empty()) slots_.resize(kSlots);
         Slot& slot = slots_[Hash(bytes)];
-        if (slot.used && std::string_view(slot.bytes, slot.size) == bytes) return slot.text;
+        if (slot.used && SameBytes(std::string_view(slot.bytes, slot.size), bytes)) return slot.text;
         slot.used = true;
         slot.size = quint8(bytes.size());
         std::memcpy(slot.bytes, bytes.data(), bytes.size());
@@ -413,11 +442,11 @@ public:
         bool inRecord = false;
         while (lines_.next(line)) {
             const std::string_view t = TrimBlankBytes(line);
-            if (t.empty() || t == rootEnd_) continue;
-            if (!inRecord && t == recordStart_) {
+            if (t.empty() || SameBytes(t, rootEnd_)) continue;
+            if (!inRecord && SameBytes(t, recordStart_)) {
                 inRecord = true;
                 expected_ = 0;
-            } else if (inRecord && t == recordEnd_) {
+            } else if (inRecord && SameBytes(t, recordEnd_)) {
                 inRecord = false;
                 if (!countsEqual()) return false;
             } else if (!field(std::string_view(t.data(), size_t(line.data() + line.size() - t.data())))) {
@@ -470,11 +499,12 @@ private:
 
         // Fields come in the file's order, so the one after the last is tried first.
         int index = -1;
-        if (expected_ < tags_.size() && ((seen && nextField_.likely) || tag == tags_[expected_])) {
+        if (expected_ < tags_.size() &&
+            ((seen && nextField_.likely) || SameBytes(tag, tags_[expected_]))) {
             index = int(expected_);
         } else {
             for (size_t i = 0; i < tags_.size(); ++i)
-                if (tag == tags_[i]) {
+                if (SameBytes(tag, tags_[i])) {
                     index = int(i);
                     break;
                 }
