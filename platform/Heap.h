@@ -3,7 +3,8 @@
 namespace platform {
 
 // Gives the heap room to grow in one piece and asks the kernel to back it with huge pages
-// where it offers them (transparent huge pages in "madvise" or "always" mode). The start
+// where it offers them (transparent huge pages in "madvise" or "always" mode), from the
+// program's first blocks on. The start
 // fills tens of megabytes with the data files' values, the windows' pictures and the
 // lists' canvases; taken 4 KiB page by 4 KiB page, each first touch costs a page fault,
 // which is a large part of the start on many machines. Large blocks stay in the heap too,
