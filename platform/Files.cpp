@@ -223,6 +223,10 @@ bool OutputFile::close() {
 
 namespace {
 
+qint64 Nanoseconds(const timespec& t) {
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // The stamp of an open file.
 bool StampOfOpen(int fd, FileStamp& stamp) {
     struct stat st {};
@@ -230,8 +234,8 @@ bool StampOfOpen(int fd, FileStamp& stamp) {
     stamp.device = quint64(st.st_dev);
     stamp.inode = quint64(st.st_ino);
     stamp.size = qint64(st.st_size);
-    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.modifiedNs = Nanoseconds(st.st_mtim);
+    stamp.changedNs = Nanoseconds(st.st_ctim);
     return true;
 }
 
@@ -344,7 +348,7 @@ bool WholeFile::readAhead(const QString& path) {
         release();
         return false;
     }
-    openedAtNs_ = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    openedAtNs_ = Nanoseconds(now);
     return true;
 }
 

@@ -94,6 +94,18 @@ std::string_view WithoutLeadingBlanks(std::string_view v) {
     return v;
 }
 
+// Whether n bytes (from one to two words) are the same at p and q: the first and the last
+// word of each, which overlap where n is less than two words.
+template <class Word>
+bool SameWords(const char* p, const char* q, size_t n) {
+    Word p0, p1, q0, q1;
+    std::memcpy(&p0, p, sizeof(Word));
+    std::memcpy(&q0, q, sizeof(Word));
+    std::memcpy(&p1, p + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&q1, q + n - sizeof(Word), sizeof(Word));
+    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+}
+
 // Whether two texts are the same bytes. The reader compares a few short tags and values on
 // every line; up to 16 bytes they are compared a word at a time in place, with no call.
 inline bool SameBytes(std::string_view a, std::string_view b) {
@@ -102,22 +114,8 @@ inline bool SameBytes(std::string_view a, std::string_view b) {
     const char* const p = a.data();
     const char* const q = b.data();
     if (n > 16) return std::memcmp(p, q, n) == 0;
-    if (n >= 8) {
-        quint64 p0, p1, q0, q1;
-        std::memcpy(&p0, p, 8);
-        std::memcpy(&q0, q, 8);
-        std::memcpy(&p1, p + n - 8, 8);
-        std::memcpy(&q1, q + n - 8, 8);
-        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
-    }
-    if (n >= 4) {
-        quint32 p0, p1, q0, q1;
-        std::memcpy(&p0, p, 4);
-        std::memcpy(&q0, q, 4);
-        std::memcpy(&p1, p + n - 4, 4);
-        std::memcpy(&q1, q + n - 4, 4);
-        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
-    }
+    if (n >= 8) return SameWords<quint64>(p, q, n);
+    if (n >= 4) return SameWords<quint32>(p, q, n);
     for (size_t i = 0; i < n; ++i)
         if (p[i] != q[i]) return false;
     return true;
