@@ -40,7 +40,7 @@ const CalendarArrow* FindArrow(const QString& name) {
 void frmMain::ConnectCalendarPanel() {
     MouseButtonHeld = [] { return QGuiApplication::mouseButtons() != Qt::NoButton; };
     // Any mouse button clicks a day cell.
-    connect(mouse_, &MouseNotifier::clickedBy, this, [this](QWidget* control, Qt::MouseButton) {
+    connect(ui_.mouse, &MouseNotifier::clickedBy, this, [this](QWidget* control, Qt::MouseButton) {
         if (control->objectName() != QLatin1String("LabelCalDate")) return;
         const int index = control->property("index").toInt();
         RunHandler(QStringLiteral("LabelCalDate_Click"),

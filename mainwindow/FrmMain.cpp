@@ -18,6 +18,7 @@
 
 #include "mainwindow/Announcement.h"
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/MainWindowUi.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/ExportCommands.h"
 #include "mainwindow/ModeTable.h"
@@ -48,29 +49,6 @@ QRect Pixels(int left, int top, int width, int height) {
                  TwipsToPixels(height));
 }
 
-QFont MakeFont(const FontSpec& f) {
-    QFont font(platform::SubstituteFontFamily(f.family));
-    font.setPointSizeF(f.points);
-    font.setBold(f.bold);
-    return font;
-}
-
-Qt::Alignment Alignment(TextAlign a) {
-    switch (a) {
-        case TextAlign::Centre:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case TextAlign::Right:
-            return Qt::AlignRight | Qt::AlignTop;
-        case TextAlign::Left:
-            break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
-QColor ColourOf(long long value) {
-    return value == kDefaultColor ? QColor() : platform::ColorFromValue(value);
-}
-
 // The controls whose Click handler another part of the program specifies.
 bool HasClickHandler(const QString& name) {
     static const QStringList names = {"LabelBarWeb",  "PictureBarWeb", "picHelp",
@@ -88,10 +66,10 @@ frmMain::frmMain(Store& s, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
     setWindowIcon(QIcon(MainWindowPicture(QStringLiteral("AppIcon"), stash_)));
-    mouse_ = new MouseNotifier(this);
-    BuildControls();
-    BuildMenus();
-    BuildTimers();
+    ui_.setupUi(*this, stash_);
+    ConnectControls();
+    ConnectMenus();
+    ConnectTimers();
     platform::FollowActivation(
         this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     ConnectListFilters();
@@ -103,146 +81,35 @@ frmMain::~frmMain() {
     platform::StopFollowingActivation(this);
 }
 
-// ---- Building the window from its tables ----
+// ---- The handlers of the controls, menus and timers ----
 
-void frmMain::BuildControls() {
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("frmMainClient"));
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, platform::ColorFromValue(kMainBackColor));
-    client_->setPalette(palette);
-    client_->setAutoFillBackground(true);
-    QFont font(platform::SubstituteFontFamily(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(8.25);
-    client_->setFont(font);
-    setCentralWidget(client_);
-
+void frmMain::ConnectControls() {
     for (const ControlSpec& spec : MainWindowControls()) {
-        QWidget* parent = spec.container.isEmpty() ? client_ : controls_.value(spec.container);
-        Q_ASSERT(parent);
-        QWidget* w = nullptr;
-        switch (spec.kind) {
-            case ControlKind::Label: {
-                auto* label = new QLabel(spec.caption, parent);
-                // The labels show what the user typed (the term's name): never as markup.
-                label->setTextFormat(Qt::PlainText);
-                SetLabelColours(label, ColourOf(spec.foreColor), ColourOf(spec.backColor));
-                label->setAlignment(Alignment(spec.align));
-                mouse_->watch(label);
-                w = label;
-                break;
-            }
-            case ControlKind::Picture:
-            case ControlKind::Surface: {
-                PictureBox* box = spec.kind == ControlKind::Surface ? new DrawSurface(parent)
-                                                                    : new PictureBox(parent);
-                box->setBackColor(ColourOf(spec.backColor));
-                if (!spec.picture.isEmpty())
-                    box->setPicture(MainWindowPicture(spec.picture, stash_));
-                mouse_->watch(box);
-                w = box;
-                break;
-            }
-            case ControlKind::TextBox: {
-                auto* edit = new QLineEdit(spec.caption, parent);
-                edit->setAlignment(Alignment(spec.align) & Qt::AlignHorizontal_Mask);
-                edit->setReadOnly(spec.readOnly);
-                w = edit;
-                break;
-            }
-            case ControlKind::Button: {
-                auto* button = new QPushButton(spec.caption, parent);
-                connect(button, &QPushButton::clicked, this,
-                        [this, button] { OnControlClicked(button); });
-                w = button;
-                break;
-            }
-            case ControlKind::GraphicButton: {
-                auto* button = new GraphicButton(parent);
-                const QPixmap up = MainWindowPicture(spec.picture, stash_);
-                button->setPictures(up, spec.downPicture.isEmpty()
-                                            ? up
-                                            : MainWindowPicture(spec.downPicture, stash_));
-                if (!spec.caption.isEmpty()) {
-                    button->setText(spec.caption);
-                    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-                }
-                connect(button, &QToolButton::clicked, this,
-                        [this, button] { OnControlClicked(button); });
-                w = button;
-                break;
-            }
-            case ControlKind::DropDownList:
-                w = new QComboBox(parent);
-                break;
-            case ControlKind::VScrollBar:
-                w = new QScrollBar(Qt::Vertical, parent);
-                break;
-            case ControlKind::Line: {
-                auto* line = new LineControl(parent);
-                line->setColor(ColourOf(spec.foreColor));
-                w = line;
-                break;
-            }
-        }
-        w->setObjectName(spec.name);
-        if (spec.index >= 0) w->setProperty("index", spec.index);
-        if (spec.font.isSet()) w->setFont(MakeFont(spec.font));
-        w->setGeometry(
-            Pixels(spec.twips.x(), spec.twips.y(), spec.twips.width(), spec.twips.height()));
-        if (!spec.visible) w->hide();
-        w->setEnabled(spec.enabled);
-        if (!spec.toolTip.isEmpty()) w->setToolTip(spec.toolTip);
-        if (spec.handCursor) w->setCursor(Qt::PointingHandCursor);
-        controls_.insert(ControlKey(spec.name, spec.index), w);
+        QWidget* w = Control(spec.name, spec.index);
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, button] { OnControlClicked(button); });
     }
-    connect(mouse_, &MouseNotifier::clicked, this, &frmMain::OnControlClicked);
-    connect(mouse_, &MouseNotifier::pressed, this,
+    connect(ui_.mouse, &MouseNotifier::clicked, this, &frmMain::OnControlClicked);
+    connect(ui_.mouse, &MouseNotifier::pressed, this,
             [this](QWidget* c, Qt::MouseButton) { OnArrowMouse(c, true); });
-    connect(mouse_, &MouseNotifier::released, this,
+    connect(ui_.mouse, &MouseNotifier::released, this,
             [this](QWidget* c, Qt::MouseButton) { OnArrowMouse(c, false); });
 }
 
-void frmMain::BuildMenus() {
+void frmMain::ConnectMenus() {
     for (const MenuSpec& spec : MainWindowMenus()) {
-        QAction* action = nullptr;
-        if (spec.submenu) {
-            QMenu* menu = nullptr;
-            if (!spec.parent.isEmpty())
-                menu = submenus_.value(spec.parent)->addMenu(spec.caption);
-            else if (spec.name == QLatin1String("mnuPopup"))
-                menu = new QMenu(spec.caption, this);  // never on the menu bar
-            else
-                menu = menuBar()->addMenu(spec.caption);
-            menu->setObjectName(spec.name);
-            submenus_.insert(spec.name, menu);
-            action = menu->menuAction();
-        } else {
-            QMenu* parent = submenus_.value(spec.parent);
-            action = spec.separator ? parent->addSeparator() : parent->addAction(spec.caption);
-            if (!spec.separator) {
-                action->setCheckable(spec.checkable);
-                connect(action, &QAction::triggered, this,
-                        [this, action] { OnMenuTriggered(action); });
-            }
-        }
-        action->setObjectName(spec.name);
-        if (spec.index >= 0) action->setProperty("index", spec.index);
-        menus_.insert(ControlKey(spec.name, spec.index), action);
-        if (spec.checkable) SetChecked(spec.name, spec.checked);
-        action->setVisible(spec.visible);
-        action->setEnabled(spec.enabled);
+        if (spec.checkable) checks_.insert(spec.name, spec.checked);
+        if (spec.submenu || spec.separator) continue;
+        QAction* action = Menu(spec.name, spec.index);
+        connect(action, &QAction::triggered, this, [this, action] { OnMenuTriggered(action); });
     }
 }
 
-void frmMain::BuildTimers() {
+void frmMain::ConnectTimers() {
     for (const TimerSpec& spec : MainWindowTimers()) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(spec.name);
-        timer->setInterval(spec.intervalMs);
-        timers_.insert(spec.name, timer);
         const QString name = spec.name;
-        connect(timer, &QTimer::timeout, this, [this, name] {
+        connect(Timer(name), &QTimer::timeout, this, [this, name] {
             // The repeat of a held calendar arrow guards itself: a failure ends the repeat.
             if (name == QLatin1String("TimerButton")) return TimerButton_Timer();
             RunHandler(name + QStringLiteral("_Timer"), [this, &name] {
@@ -256,26 +123,25 @@ void frmMain::BuildTimers() {
                     Pending.Handler(name + QStringLiteral("_Timer"));
             });
         });
-        if (spec.enabled) timer->start();
     }
 }
 
 // ---- Lookups and the check model ----
 
 QWidget* frmMain::Control(const QString& name, int index) const {
-    return controls_.value(ControlKey(name, index));
+    return ui_.control(name, index);
 }
 
 QAction* frmMain::Menu(const QString& name, int index) const {
-    return menus_.value(ControlKey(name, index));
+    return ui_.menu(name, index);
 }
 
 QMenu* frmMain::SubMenu(const QString& name) const {
-    return submenus_.value(name);
+    return ui_.subMenu(name);
 }
 
 QTimer* frmMain::Timer(const QString& name) const {
-    return timers_.value(name);
+    return ui_.timer(name);
 }
 
 void frmMain::SetChecked(const QString& menuName, bool checked) {

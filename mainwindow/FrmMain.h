@@ -20,6 +20,7 @@
 #include "grid/PictureBoxes.h"
 #include "grid/PopupMenus.h"
 #include "mainwindow/EditorOwnerImpl.h"
+#include "mainwindow/MainWindowUi.h"
 #include "mainwindow/Pending.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
@@ -121,7 +122,7 @@ public:
     QAction* Menu(const QString& name, int index = -1) const;
     QMenu* SubMenu(const QString& name) const;  // a menu entry that opens a submenu
     QTimer* Timer(const QString& name) const;
-    QWidget* ClientArea() const { return client_; }
+    QWidget* ClientArea() const { return ui_.client; }
     QSystemTrayIcon* TrayIcon() const { return tray_; }
     const StashPictures& Stash() const { return stash_; }
 
@@ -428,9 +429,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildControls();
-    void BuildMenus();
-    void BuildTimers();
+    void ConnectControls();
+    void ConnectMenus();
+    void ConnectTimers();
     void OnMenuTriggered(QAction* action);
     void OnControlClicked(QWidget* control);
     void OnArrowMouse(QWidget* control, bool down);
@@ -466,13 +467,8 @@ private:
     QString heldArrow_;  // the arrow between its press and its release
 
     StashPictures stash_;
-    QWidget* client_ = nullptr;
-    QHash<QString, QWidget*> controls_;
-    QHash<QString, QAction*> menus_;
-    QHash<QString, QMenu*> submenus_;
-    QHash<QString, QTimer*> timers_;
+    MainWindowUi ui_;
     QHash<QString, bool> checks_;
-    MouseNotifier* mouse_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     bool announced_ = false;
 

@@ -28,7 +28,7 @@ QScrollBar* frmMain::gridScroll() {
 QSize frmMain::clientSize() const {
     // Before the window is first shown its layout has not sized the client area yet.
     if (layout()) layout()->activate();
-    return client_->size();
+    return ui_.client->size();
 }
 
 // ---- Frames ----

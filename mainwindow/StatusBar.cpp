@@ -42,7 +42,7 @@ void frmMain::PlaceStatusBar() {
     if (layout()) layout()->activate();
     QWidget* bar = Control(QStringLiteral("picStatusBar"));
     const int height = platform::TwipsToPixels(kBarHeightTwips);
-    bar->setGeometry(0, client_->height() - height, client_->width(), height);
+    bar->setGeometry(0, ui_.client->height() - height, ui_.client->width(), height);
     bar->raise();
     PaintStatusBar();
 }
