@@ -3,6 +3,7 @@
 // held; a click on an underlined weekday header makes that day the first of the week. In
 // Today's Reminders mode the calendar cannot be navigated.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include "mainwindow/Controls.h"
@@ -102,7 +103,7 @@ void frmMain::LabelTomorrow_Click() {
 
 void frmMain::LabelCalDay_Click(int index) {
     // Only the underlined headers react: the other two selectable first days.
-    const QString tag = Control(QStringLiteral("LabelCalDay"), index)->property("Tag").toString();
+    const QString tag = ui_.calendar.weekdays.at(std::size_t(index))->property("Tag").toString();
     if (tag == QLatin1String("Monday") || tag == QLatin1String("Saturday") ||
         tag == QLatin1String("Sunday"))
         StartDayCommand(tag);
@@ -120,12 +121,12 @@ void frmMain::CalendarArrow_MouseDown(const QString& name) {
     RefreshFor(QStringLiteral("Calendar"));
     // Starting the timer restarts its count: the first repeat comes one interval after the
     // first step's refresh has finished.
-    Timer(QStringLiteral("TimerButton"))->start(RepeatInterval);
+    ui_.repeatTimer->start(RepeatInterval);
 }
 
 void frmMain::CalendarArrow_MouseUp(const QString& name) {
     ButtonReleased = true;
-    Timer(QStringLiteral("TimerButton"))->stop();
+    ui_.repeatTimer->stop();
     SetPicture(name, QString::fromLatin1(FindArrow(name)->rest));
     if (heldArrow_ == name) heldArrow_.clear();
 }
@@ -133,7 +134,7 @@ void frmMain::CalendarArrow_MouseUp(const QString& name) {
 void frmMain::ReleaseHeldArrow() {
     if (heldArrow_.isEmpty()) {
         ButtonReleased = true;
-        Timer(QStringLiteral("TimerButton"))->stop();
+        ui_.repeatTimer->stop();
     } else {
         CalendarArrow_MouseUp(heldArrow_);
     }

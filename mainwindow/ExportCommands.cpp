@@ -65,10 +65,7 @@ bool ExportMenuCommand(frmMain& w, const QString& entry) {
     if (!isExport) return false;
     w.Record(entry + QStringLiteral("_Click"));
     if (run) {
-        std::array<QString, 7> tags;
-        for (int i = 0; i < 7; ++i)
-            if (QWidget* label = w.Control(QStringLiteral("LabelCalDay"), i))
-                tags.at(std::size_t(i)) = label->property("Tag").toString();
+        const std::array<QString, 7> tags = w.WeekdayTags();
         run(exports::ExportContext{w.store, w, w.Rows, w, w.Month, tags, &w});
     }
     w.RefreshFor(QStringLiteral("NewRecord"));

@@ -57,10 +57,6 @@ const ListFilterSpec* CurrentListFilter(const frmMain& window) {
 
 namespace {
 
-QComboBox* Combo(const frmMain& w, const char* name) {
-    return static_cast<QComboBox*>(w.Control(QString::fromLatin1(name)));
-}
-
 // Selects the entry of that text; a text that is no entry leaves the combo empty.
 void SetComboText(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -92,8 +88,8 @@ void frmMain::SaveListSelections() {
 
 void frmMain::RestoreListSelections() {
     if (const ListFilterSpec* f = CurrentListFilter(*this)) {
-        SetComboText(Combo(*this, "ComboList"), this->*f->listSelection);
-        SetComboText(Combo(*this, "ComboDateRange"), this->*f->rangeSelection);
+        SetComboText(ui_.filters.list, this->*f->listSelection);
+        SetComboText(ui_.filters.range, this->*f->rangeSelection);
     }
     PaintViewMenusBackColor();
 }
@@ -109,8 +105,7 @@ void frmMain::PaintViewMenusBackColor() {
     const QString text = comboListText();
     for (const auto& t : tints) {
         if (text != QLatin1String(t.list)) continue;
-        static_cast<PictureBox*>(Control(QStringLiteral("PictureBoxViewMenus")))
-            ->setBackColor(platform::ColorFromText(t.tint));
+        ui_.filters.panel->setBackColor(platform::ColorFromText(t.tint));
         return;
     }
 }
@@ -133,10 +128,10 @@ void frmMain::ComboDateRange_Click() {
 
 void frmMain::ConnectListFilters() {
     // Only a user's pick counts: filling or setting a combo from code emits no activated.
-    connect(Combo(*this, "ComboList"), &QComboBox::activated, this, [this] {
+    connect(ui_.filters.list, &QComboBox::activated, this, [this] {
         RunHandler(QStringLiteral("ComboList_Click"), [this] { ComboList_Click(); });
     });
-    connect(Combo(*this, "ComboDateRange"), &QComboBox::activated, this, [this] {
+    connect(ui_.filters.range, &QComboBox::activated, this, [this] {
         RunHandler(QStringLiteral("ComboDateRange_Click"), [this] { ComboDateRange_Click(); });
     });
 }

@@ -231,8 +231,8 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
         InstallHelpTopics();
     }));
     s.push_back(step("Counters", [this] {
-        Timer(QStringLiteral("TimerButton"))->stop();
-        Timer(QStringLiteral("Timer1"))->stop();
+        ui_.repeatTimer->stop();
+        ui_.stopwatch.tick->stop();
         StudySeconds = StudyMinutes = StudyHours = 0;
         store.TermsSaved = store.ClassesSaved = store.AssignmentsSaved = store.TasksSaved =
             store.EventsSaved = false;
@@ -258,7 +258,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     s.push_back(step("GridState", [this] {
         GridMargin = 100;
         TopRow = 1;
-        Control(QStringLiteral("picStatusBar"))->raise();
+        ui_.statusBar.bar->raise();
     }));
     s.push_back(step("Announcement", [this] { WriteAnnouncementFile(); }));
     s.push_back({QStringLiteral("Data"), [this] {
@@ -270,11 +270,11 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
                      return false;
                  }});
     s.push_back(step("Menus", [this] {
-        Menu(QStringLiteral("MenuStartup"))->setVisible(false);
-        Menu(QStringLiteral("MenuStartup"))->setEnabled(false);
-        Menu(QStringLiteral("mnuHelpBar1"))->setVisible(false);
-        Menu(QStringLiteral("MenuData"))->setVisible(false);
-        Menu(QStringLiteral("MenuData"))->setEnabled(false);
+        ui_.optionsMenu.startupEntry->setVisible(false);
+        ui_.optionsMenu.startupEntry->setEnabled(false);
+        ui_.helpMenu.dataSeparator->setVisible(false);
+        ui_.helpMenu.data->setVisible(false);
+        ui_.helpMenu.data->setEnabled(false);
     }));
     s.push_back(step("GridSortAndFirstShow", [this] {
         SortDirection = 1;
@@ -306,7 +306,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     }));
     s.push_back(step("CalendarMode", [this] { SetCalendarMode(); }));
     s.push_back(step("StudyTimer", [this] { InitStudyTimer(); }));
-    s.push_back(step("TipTimer", [this] { Timer(QStringLiteral("TimerTip"))->start(); }));
+    s.push_back(step("TipTimer", [this] { ui_.tipTimer->start(); }));
     s.push_back(step("PendingGoto", [this] { PendingGoto = false; }));
     s.push_back(step("ReminderTimer", [this] { Pending.StartReminderTimer(); }));
     return s;
@@ -360,34 +360,33 @@ void frmMain::SizeAndCentre() {
 }
 
 void frmMain::LayOutCalendarPanel() {
-    auto place = [this](const char* name, int left, int top, int width, int height,
-                        int index = -1) -> QWidget* {
-        QWidget* w = Control(QString::fromLatin1(name), index);
+    const CalendarUi& c = ui_.calendar;
+    auto place = [](QWidget* w, int left, int top, int width, int height) {
         w->setGeometry(Pixels(left, top, width, height));
-        return w;
     };
-    place("picCalendar", 120, 480, 2640, 2520);
-    place("picCalMonthDown", 0, 0, 315, 270);
-    place("picCalMonthName", 180, 0, 2265, 270);
-    place("LabelMonth", 0, 0, 2265, 270);
-    place("picCalMonthUp", 2310, 0, 315, 270);
-    auto* band = static_cast<QLabel*>(place("LabelCalDayBG", 0, 270, 2640, 255));
-    SetLabelColours(band, QColor(), QColor(245, 245, 220));
+    place(c.panel, 120, 480, 2640, 2520);
+    place(c.monthBack, 0, 0, 315, 270);
+    place(c.monthBand, 180, 0, 2265, 270);
+    place(c.month, 0, 0, 2265, 270);
+    place(c.monthOn, 2310, 0, 315, 270);
+    place(c.headerBand, 0, 270, 2640, 255);
+    SetLabelColours(c.headerBand, QColor(), QColor(245, 245, 220));
 
     const int headerLefts[] = {150, 480, 810, 1140, 1470, 1800, 2160};
     const char* initials[] = {"M", "T", "W", "T", "F", "S", "S"};
     const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                           "Friday", "Saturday", "Sunday"};
     for (int i = 0; i < 7; ++i) {
-        auto* header = static_cast<QLabel*>(place("LabelCalDay", headerLefts[i], 300, 255, 255, i));
+        QLabel* header = c.weekdays[std::size_t(i)];
+        place(header, headerLefts[i], 300, 255, 255);
         header->setText(QString::fromLatin1(initials[i]));
         header->setProperty("Tag", QString::fromLatin1(days[i]));
     }
     QFont cellFont(platform::SubstituteFontFamily(QStringLiteral("Verdana")));
     cellFont.setPointSizeF(8.25);
     for (int k = 0; k < kCalendarCells; ++k) {
-        auto* cell = static_cast<QLabel*>(
-            place("LabelCalDate", 150 + 330 * (k % 7), 615 + 240 * (k / 7), 300, 225, k));
+        QLabel* cell = c.days[std::size_t(k)];
+        place(cell, 150 + 330 * (k % 7), 615 + 240 * (k / 7), 300, 225);
         SetLabelColours(cell, Qt::black, Qt::white);
         cell->setFont(cellFont);
         cell->setProperty("Tag", QString::number(k));
@@ -395,17 +394,17 @@ void frmMain::LayOutCalendarPanel() {
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         cell->raise();
     }
-    auto* border = static_cast<QLabel*>(Control(QStringLiteral("LabelCalTileBorder")));
+    QLabel* border = c.todayFrame;
     border->resize(Pixels(0, 0, 330, 255).size());
     border->setText(QString());
     border->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     border->lower();
-    place("picToday", 330, 2145, 750, 240);
-    place("LabelToday", 0, 15, 750, 240);
-    place("picTomorrow", 1170, 2145, 1125, 240);
-    place("LabelTomorrow", 0, 15, 1125, 240);
-    Control(QStringLiteral("picLock"))->hide();
-    Timer(QStringLiteral("TimerButton"))->stop();
+    place(c.today, 330, 2145, 750, 240);
+    place(c.todayCaption, 0, 15, 750, 240);
+    place(c.tomorrow, 1170, 2145, 1125, 240);
+    place(c.tomorrowCaption, 0, 15, 1125, 240);
+    c.lock->hide();
+    ui_.repeatTimer->stop();
 }
 
 QString frmMain::AnnouncementFilePath() const {
@@ -435,8 +434,8 @@ TermLabels TermLabelTexts(const Store& store, const QDate& today) {
 
 void frmMain::ShowTermLabels() {
     const TermLabels labels = TermLabelTexts(store, platform::Today());
-    static_cast<QLabel*>(Control(QStringLiteral("LabelTerm")))->setText(labels.term);
-    static_cast<QLabel*>(Control(QStringLiteral("LabelDaysLeft")))->setText(labels.daysLeft);
+    ui_.termBox.term->setText(labels.term);
+    ui_.termBox.daysLeft->setText(labels.daysLeft);
 }
 
 // ---- The calendar ----
@@ -445,17 +444,17 @@ void frmMain::BuildCalendarMonth() {
     Record(QStringLiteral("BuildCalendarMonth"));
     LayOutCalendarMonth(Month, platform::Today(), IsChecked(QStringLiteral("MenuCalendar")),
                         [this](const QDate& cell0) { MarkCalendarDays(cell0); });
-    static_cast<QLabel*>(Control(QStringLiteral("LabelMonth")))->setText(Month.cells.Title);
+    ui_.calendar.month->setText(Month.cells.Title);
     RenderTodayTomorrow();
     RenderCalendarCells();
     platform::LetPendingEventsRun(this);
 }
 
 void frmMain::RenderCalendarCells() {
-    QWidget* border = Control(QStringLiteral("LabelCalTileBorder"));
+    QWidget* border = ui_.calendar.todayFrame;
     border->hide();
     for (int k = 0; k < kCalendarCells; ++k) {
-        auto* cell = static_cast<QLabel*>(Control(QStringLiteral("LabelCalDate"), k));
+        QLabel* cell = ui_.calendar.days[std::size_t(k)];
         SetLabelColours(cell, platform::ColorFromText(Month.cells.CellForeColor[k]),
                         platform::ColorFromText(Month.cells.CellBackColor[k]));
         QFont f = cell->font();
@@ -486,24 +485,34 @@ void frmMain::RenderTodayTomorrow() {
         f.setBold(bold);
         label->setFont(f);
     };
-    caption(Control(QStringLiteral("LabelToday")), todaySelected ? red : QColor(Qt::black),
-            todaySelected);
-    caption(Control(QStringLiteral("LabelTomorrow")), tomorrowColour, tomorrowSelected);
-    SetPicture(QStringLiteral("picToday"), todaySelected ? QStringLiteral("picStashTodayDown")
+    caption(ui_.calendar.todayCaption, todaySelected ? red : QColor(Qt::black), todaySelected);
+    caption(ui_.calendar.tomorrowCaption, tomorrowColour, tomorrowSelected);
+    SetPicture(ui_.calendar.today, todaySelected ? QStringLiteral("picStashTodayDown")
                                                          : QStringLiteral("picStashTodayUp"));
-    SetPicture(QStringLiteral("picTomorrow"), tomorrowSelected
+    SetPicture(ui_.calendar.tomorrow, tomorrowSelected
                                                   ? QStringLiteral("picStashTomorrowDown")
                                                   : QStringLiteral("picStashTomorrowUp"));
 }
 
+void frmMain::SetPicture(PictureBox* box, const QString& stashName) {
+    box->setPicture(stash_.Picture(stashName));
+}
+
 void frmMain::SetPicture(const QString& control, const QString& stashName) {
-    static_cast<PictureBox*>(Control(control))->setPicture(stash_.Picture(stashName));
+    SetPicture(static_cast<PictureBox*>(Control(control)), stashName);
+}
+
+std::array<QString, 7> frmMain::WeekdayTags() const {
+    std::array<QString, 7> tags;
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        tags[i] = ui_.calendar.weekdays[i]->property("Tag").toString();
+    return tags;
 }
 
 void frmMain::SetupWeekdayHeaders() {
     const WeekdayHeaders h = WeekdayHeaderLayout(Month.StartDayofWeek);
     for (int i = 0; i < 7; ++i) {
-        auto* header = static_cast<QLabel*>(Control(QStringLiteral("LabelCalDay"), i));
+        QLabel* header = ui_.calendar.weekdays[std::size_t(i)];
         header->setText(h.captions[i]);
         header->setProperty("Tag", h.tags[i]);
         QFont f = header->font();

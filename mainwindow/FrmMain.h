@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -145,6 +146,8 @@ public:
     void InitStudyTimer();
     // U3_HOST_EXEC_PATH, the process id in decimal and ".PID".
     QString AnnouncementFilePath() const;
+    // The weekday headers' tags, Monday to Sunday as the calendar shows them.
+    std::array<QString, 7> WeekdayTags() const;
 
     // The calls of the refresh, the calendar build and the pending parts, in order.
     QStringList CallLog;
@@ -445,6 +448,7 @@ private:
     void ShowTermLabels();
     void StartDayCommand(const QString& day);
     void StartModeCommand(const QString& entry, const QString& mode);
+    void SetPicture(PictureBox* box, const QString& stashName);
     void SetPicture(const QString& control, const QString& stashName);
 
     // Central refresh, mode switches, list and range filters, calendar panel.

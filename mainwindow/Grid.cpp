@@ -14,15 +14,16 @@
 // ---- The grid's controls ----
 
 QWidget* frmMain::gridSurface() {
-    return Control(QStringLiteral("picGrid"));
+    return ui_.grid.surface;
 }
 
 QWidget* frmMain::columnHeader(int index) {
-    return Control(QStringLiteral("picColHeader"), index);
+    return index >= 0 && index < int(ui_.grid.headers.size()) ? ui_.grid.headers[std::size_t(index)]
+                                                              : nullptr;
 }
 
 QScrollBar* frmMain::gridScroll() {
-    return static_cast<QScrollBar*>(Control(QStringLiteral("VSGridScroll")));
+    return ui_.grid.scroll;
 }
 
 QSize frmMain::clientSize() const {
@@ -77,11 +78,11 @@ void SetHeading(QWidget* label, const QString& caption) {
 }  // namespace
 
 void frmMain::setLabelTop(const QString& caption) {
-    SetHeading(Control(QStringLiteral("LabelTop")), caption);
+    SetHeading(ui_.heading.caption, caption);
 }
 
 void frmMain::setLabelInfoTitle(const QString& caption) {
-    SetHeading(Control(QStringLiteral("LabelInfoTitle")), caption);
+    SetHeading(ui_.totals.title, caption);
 }
 
 void frmMain::DrawCalendarMonth() {

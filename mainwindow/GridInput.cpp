@@ -224,8 +224,8 @@ void frmMain::HighlightRowNumber(int row, bool highlight) {
 // ---- Popups ----
 
 void frmMain::LoadPopupItems(const grid::PopupItems& items) {
-    QMenu* menu = SubMenu(QStringLiteral("mnuPopup"));
-    QAction* first = Menu(QStringLiteral("mnuPopupItems"), 0);
+    QMenu* menu = ui_.popupMenu.menu;
+    QAction* first = ui_.popupMenu.first;
     first->setVisible(true);
     for (QAction* item : popupItems_) {
         menu->removeAction(item);
@@ -254,7 +254,7 @@ void frmMain::LoadPopupItems(const grid::PopupItems& items) {
 }
 
 void frmMain::ShowPopup() {
-    ShowPopupMenu(SubMenu(QStringLiteral("mnuPopup")));
+    ShowPopupMenu(ui_.popupMenu.menu);
 }
 
 void frmMain::BuildCalendarDayPopup() {

@@ -139,8 +139,8 @@ bool frmMain::UnloadMainWindow(int unloadMode) {
 
 void frmMain::Form_Unload() {
     unloaded_ = true;
-    for (const char* timer : {"Timer1", "TimerButton", "TimerStatusBar", "TimerTip"})
-        Timer(QString::fromLatin1(timer))->stop();
+    for (QTimer* timer : {ui_.stopwatch.tick, ui_.repeatTimer, ui_.statusBar.timer, ui_.tipTimer})
+        timer->stop();
 
     // The announcement file goes whether or not the steps after it work, and they run
     // whether or not it could be deleted. The backups are rotated only after the

@@ -4,6 +4,7 @@
 // refresh and the month build make.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "mainwindow/FrmMain.h"
@@ -21,11 +22,11 @@ bool frmMain::modeChecked(Mode mode) const {
 }
 
 QString frmMain::comboListText() const {
-    return static_cast<QComboBox*>(Control(QStringLiteral("ComboList")))->currentText();
+    return ui_.filters.list->currentText();
 }
 
 QString frmMain::comboDateRangeText() const {
-    return static_cast<QComboBox*>(Control(QStringLiteral("ComboDateRange")))->currentText();
+    return ui_.filters.range->currentText();
 }
 
 void frmMain::setTextBox(const QString& name, const QString& text, long long backColor) {
@@ -38,16 +39,16 @@ void frmMain::setTextBox(const QString& name, const QString& text, long long bac
 }
 
 int frmMain::gridScaleWidth() const {
-    return platform::PixelsToTwips(Control(QStringLiteral("picGrid"))->contentsRect().width());
+    return platform::PixelsToTwips(ui_.grid.surface->contentsRect().width());
 }
 
 int frmMain::gridScrollBarWidth() const {
-    return platform::PixelsToTwips(Control(QStringLiteral("VSGridScroll"))->width());
+    return platform::PixelsToTwips(ui_.grid.scroll->width());
 }
 
 void frmMain::setAlertButtonVisible(int index, bool visible) {
-    if (QWidget* button = Control(QStringLiteral("ButtonAlert"), index))
-        button->setVisible(visible);
+    if (index >= 0 && index < int(ui_.alertButtons.size()))
+        ui_.alertButtons[std::size_t(index)]->setVisible(visible);
 }
 
 void frmMain::setAlertTexts(const QString& due, const QString& amount, const QString& when) {

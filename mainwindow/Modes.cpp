@@ -332,10 +332,9 @@ void frmMain::SwitchMode(const ModeSwitch& m) {
 
     SaveListSelections();
 
-    if (m.gridHelpId) platform::SetHelpId(Control(QStringLiteral("picGrid")), m.gridHelpId);
-    if (m.rangeHelpId)
-        platform::SetHelpId(Control(QStringLiteral("ComboDateRange")), m.rangeHelpId);
-    if (m.listHelpId) platform::SetHelpId(Control(QStringLiteral("ComboList")), m.listHelpId);
+    if (m.gridHelpId) platform::SetHelpId(ui_.grid.surface, m.gridHelpId);
+    if (m.rangeHelpId) platform::SetHelpId(ui_.filters.range, m.rangeHelpId);
+    if (m.listHelpId) platform::SetHelpId(ui_.filters.list, m.listHelpId);
 
     for (const ModeEntry& e : ModeEntries())
         SetChecked(QString::fromLatin1(e.entry), QLatin1String(e.entry) == m.entry);
@@ -353,10 +352,9 @@ void frmMain::SwitchMode(const ModeSwitch& m) {
         }
     }
     if (m.exportCalendarCaption)
-        Menu(QStringLiteral("MenuExportCalendar"))
-            ->setText(QString::fromLatin1(m.exportCalendarCaption));
+        ui_.fileMenu.exportCalendar->setText(QString::fromLatin1(m.exportCalendarCaption));
     if (m.exportListCaption)
-        Menu(QStringLiteral("MenuExportList"))->setText(QString::fromLatin1(m.exportListCaption));
+        ui_.fileMenu.exportList->setText(QString::fromLatin1(m.exportListCaption));
 
     // The hidden modes leave the Calendar picture as it is.
     for (const BarPicture& b : kBarPictures) {
@@ -406,8 +404,8 @@ void frmMain::SwitchMode(const ModeSwitch& m) {
         const ListFilterSpec* filter = nullptr;
         for (const ListFilterSpec& f : ListFilterSpecs())
             if (QLatin1String(f.entry) == QLatin1String(m.entry)) filter = &f;
-        auto* list = static_cast<QComboBox*>(Control(QStringLiteral("ComboList")));
-        auto* range = static_cast<QComboBox*>(Control(QStringLiteral("ComboDateRange")));
+        QComboBox* list = ui_.filters.list;
+        QComboBox* range = ui_.filters.range;
         list->clear();
         list->addItems(filter->listEntries);
         range->clear();
@@ -444,8 +442,7 @@ void frmMain::SwitchMode(const ModeSwitch& m) {
     ModeSwitching = false;
     RefreshFor(QStringLiteral("Mode Change"));
 
-    Control(QStringLiteral("picLock"))
-        ->setVisible(QLatin1String(m.entry) == QLatin1String("MenuReminders"));
+    ui_.calendar.lock->setVisible(QLatin1String(m.entry) == QLatin1String("MenuReminders"));
 }
 
 bool frmMain::ModeCommand(const QString& name) {

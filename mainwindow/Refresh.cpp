@@ -99,7 +99,7 @@ void frmMain::RefreshMainView() {
             CalcStudyTimeToday(Month.SelectedDate);
         } else if (step == QLatin1String("scroll")) {
             // The Events day schedule opens with its row 11 at the top when it can.
-            auto* scroll = static_cast<QScrollBar*>(Control(QStringLiteral("VSGridScroll")));
+            QScrollBar* scroll = ui_.grid.scroll;
             scroll->setValue(scroll->maximum() >= 11 ? 11 : scroll->maximum());
         }
     }

@@ -26,7 +26,7 @@ bool frmMain::SchoolHandler(const QString& handler) {
     } else if (handler == QLatin1String("ButtonSelectTerm_Click")) {
         if (School) School->SelectOrEditTerm();
         // The grid takes the keyboard again; a failure to give it is of no account.
-        if (QWidget* grid = Control(QStringLiteral("picGrid"))) grid->setFocus();
+        ui_.grid.surface->setFocus();
     } else {
         return false;
     }

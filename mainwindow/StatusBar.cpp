@@ -40,7 +40,7 @@ void frmMain::TimerStatusBar_Timer() {
 void frmMain::PlaceStatusBar() {
     // Hidden during the load, the window has not laid out its client area yet.
     if (layout()) layout()->activate();
-    QWidget* bar = Control(QStringLiteral("picStatusBar"));
+    QWidget* bar = ui_.statusBar.bar;
     const int height = platform::TwipsToPixels(kBarHeightTwips);
     bar->setGeometry(0, ui_.client->height() - height, ui_.client->width(), height);
     bar->raise();
@@ -49,7 +49,7 @@ void frmMain::PlaceStatusBar() {
 
 void frmMain::PaintStatusBar() {
     using platform::TwipsToPixels;
-    auto* bar = static_cast<DrawSurface*>(Control(QStringLiteral("picStatusBar")));
+    DrawSurface* bar = ui_.statusBar.bar;
     bar->setBackColor(platform::ColorFromValue(kSysButtonFace));
     bar->clear();
     QImage& canvas = bar->canvas();

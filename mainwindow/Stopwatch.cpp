@@ -20,7 +20,7 @@ const QColor kStoppedColor = platform::ColorFromNumber(0xA0A0A0);
 }  // namespace
 
 void frmMain::PaintStudyTimer(const QString& text, const QColor& color) {
-    auto* display = static_cast<DrawSurface*>(Control(QStringLiteral("picTime")));
+    DrawSurface* display = ui_.stopwatch.display;
     display->clear();
     {
         QPainter p(&display->canvas());
@@ -44,20 +44,20 @@ void frmMain::DrawStudyTimer() {
     const QString text =
         StudyTimerText(StudyTimeParts{StudyHours, StudyMinutes, StudySeconds}, ShowSeconds);
     PaintStudyTimer(
-        text, Timer(QStringLiteral("Timer1"))->isActive() ? QColor(Qt::black) : kStoppedColor);
+        text, ui_.stopwatch.tick->isActive() ? QColor(Qt::black) : kStoppedColor);
 }
 
 void frmMain::ButtonStart_Click() {
-    auto* start = static_cast<QPushButton*>(Control(QStringLiteral("ButtonStart")));
-    QTimer* timer = Timer(QStringLiteral("Timer1"));
+    QPushButton* start = ui_.stopwatch.start;
+    QTimer* timer = ui_.stopwatch.tick;
     if (start->text() == QLatin1String("Start")) {
         start->setText(QStringLiteral("Pause"));
-        Control(QStringLiteral("ButtonReset"))->setEnabled(false);
+        ui_.stopwatch.reset->setEnabled(false);
         timer->start();
         StudyTimerStart = platform::Now();
     } else {
         start->setText(QStringLiteral("Start"));
-        Control(QStringLiteral("ButtonReset"))->setEnabled(true);
+        ui_.stopwatch.reset->setEnabled(true);
         timer->stop();
         // From the clock, not from the last tick: a pause between two ticks loses nothing.
         StudyAccumulated += WholeSecondsBetween(StudyTimerStart, platform::Now());

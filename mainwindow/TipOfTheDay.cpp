@@ -80,7 +80,7 @@ void frmTip::CheckBoxShowTips_Click() {
 // ---- The main window's side ----
 
 void frmMain::TimerTip_Timer() {
-    Timer(QStringLiteral("TimerTip"))->stop();
+    ui_.tipTimer->stop();
     // A window started into the notification area shows no tip in this run.
     if (isVisible()) ShowTipOfTheDay();
 }

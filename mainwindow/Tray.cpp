@@ -45,7 +45,7 @@ void frmMain::TrayIconActivated(int reason) {
             // Refused while a modal dialog is open: no tray command runs inside an editor.
             if (QApplication::activeModalWidget()) return;
             BuildTrayPopup();
-            SubMenu(QStringLiteral("mnuPopup"))->popup(QCursor::pos());
+            ui_.popupMenu.menu->popup(QCursor::pos());
             break;
         default:
             break;
