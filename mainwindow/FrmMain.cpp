@@ -23,6 +23,7 @@
 #include "mainwindow/ExportCommands.h"
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
+#include "mainwindow/StudyStopwatch.h"
 #include "mainwindow/Tray.h"
 #include "mainwindow/WindowGeometry.h"
 #include "planner/PlannerWindows.h"
@@ -61,7 +62,15 @@ bool HasClickHandler(const QString& name) {
 
 frmMain::frmMain(Store& s, QWidget* parent)
     : QMainWindow(parent),
+      stopwatch_(std::make_unique<StudyStopwatch>(ui_.stopwatch, *this)),
       store(s),
+      StudySeconds(stopwatch_->Seconds),
+      StudyMinutes(stopwatch_->Minutes),
+      StudyHours(stopwatch_->Hours),
+      ShowSeconds(stopwatch_->ShowSeconds),
+      StudyTimerStart(stopwatch_->Started),
+      StudyAccumulated(stopwatch_->Accumulated),
+      StudySessionSeconds(stopwatch_->SessionSeconds),
       planner_(std::make_unique<PlannerWindows>(EditorHost, EditorHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
@@ -70,6 +79,7 @@ frmMain::frmMain(Store& s, QWidget* parent)
     ConnectControls();
     ConnectMenus();
     ConnectTimers();
+    stopwatch_->Connect();
     platform::FollowActivation(
         this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     ConnectListFilters();
@@ -86,6 +96,9 @@ frmMain::~frmMain() {
 void frmMain::ConnectControls() {
     for (const ControlSpec& spec : MainWindowControls()) {
         QWidget* w = Control(spec.name, spec.index);
+        // The parts of the window connect their own buttons.
+        if (w == ui_.stopwatch.start || w == ui_.stopwatch.reset || w == ui_.stopwatch.seconds)
+            continue;
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             connect(button, &QAbstractButton::clicked, this,
                     [this, button] { OnControlClicked(button); });
@@ -109,6 +122,7 @@ void frmMain::ConnectMenus() {
 void frmMain::ConnectTimers() {
     for (const TimerSpec& spec : MainWindowTimers()) {
         const QString name = spec.name;
+        if (name == QLatin1String("Timer1")) continue;  // the stopwatch's own
         connect(Timer(name), &QTimer::timeout, this, [this, name] {
             // The repeat of a held calendar arrow guards itself: a failure ends the repeat.
             if (name == QLatin1String("TimerButton")) return TimerButton_Timer();
@@ -117,8 +131,6 @@ void frmMain::ConnectTimers() {
                     TimerTip_Timer();
                 else if (name == QLatin1String("TimerStatusBar"))
                     TimerStatusBar_Timer();
-                else if (name == QLatin1String("Timer1"))
-                    Timer1_Timer();
                 else
                     Pending.Handler(name + QStringLiteral("_Timer"));
             });
@@ -232,8 +244,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     }));
     s.push_back(step("Counters", [this] {
         ui_.repeatTimer->stop();
-        ui_.stopwatch.tick->stop();
-        StudySeconds = StudyMinutes = StudyHours = 0;
+        stopwatch_->StopForLoad();
         store.TermsSaved = store.ClassesSaved = store.AssignmentsSaved = store.TasksSaved =
             store.EventsSaved = false;
         RowHeight = 22;
@@ -305,7 +316,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
         });
     }));
     s.push_back(step("CalendarMode", [this] { SetCalendarMode(); }));
-    s.push_back(step("StudyTimer", [this] { InitStudyTimer(); }));
+    s.push_back(step("StudyTimer", [this] { stopwatch_->Init(); }));
     s.push_back(step("TipTimer", [this] { ui_.tipTimer->start(); }));
     s.push_back(step("PendingGoto", [this] { PendingGoto = false; }));
     s.push_back(step("ReminderTimer", [this] { Pending.StartReminderTimer(); }));
@@ -541,4 +552,30 @@ void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
         DeleteStartupShortcut();
     else
         CopyStartupShortcut();
+}
+
+// ---- The compatibility face ----
+
+void frmMain::InitStudyTimer() {
+    stopwatch_->Init();
+}
+
+void frmMain::DrawStudyTimer() {
+    stopwatch_->Draw();
+}
+
+void frmMain::ButtonStart_Click() {
+    stopwatch_->ButtonStart_Click();
+}
+
+void frmMain::ButtonReset_Click() {
+    stopwatch_->ButtonReset_Click();
+}
+
+void frmMain::ButtonSeconds_Click() {
+    stopwatch_->ButtonSeconds_Click();
+}
+
+void frmMain::Timer1_Timer() {
+    stopwatch_->Timer1_Timer();
 }

@@ -23,12 +23,14 @@
 #include "mainwindow/EditorOwnerImpl.h"
 #include "mainwindow/MainWindowUi.h"
 #include "mainwindow/Pending.h"
+#include "mainwindow/WindowGlue.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/TypeTable.h"
 #include "schedule/ViewRows.h"
 #include "views/ViewHost.h"
 
 class PlannerWindows;
+class StudyStopwatch;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -54,10 +56,17 @@ struct TermLabels {
 TermLabels TermLabelTexts(const Store& store, const QDate& today);
 
 class frmMain : public QMainWindow,
+                public WindowGlue,
                 public MainViewPort,
                 public GridState,
                 public PictureBoxGridHost<views::ViewHost> {
     Q_OBJECT
+
+    // The controls, and the parts of the window that own them, made before the fields of
+    // the compatibility face that refer into them.
+    MainWindowUi ui_;
+    std::unique_ptr<StudyStopwatch> stopwatch_;
+
 public:
     explicit frmMain(Store& store, QWidget* parent = nullptr);
     ~frmMain() override;
@@ -94,10 +103,6 @@ public:
     int CellWidth = 0;  // the calendar's day cells, in twips
     int CellHeight = 0;
     int RepeatInterval = 0;
-    double StudySeconds = 0;
-    double StudyMinutes = 0;
-    double StudyHours = 0;
-    bool ShowSeconds = false;
     qint64 ProcessId = 0;
     int MinFormWidth = 0;  // pixels
     int MinFormHeight = 0;
@@ -143,7 +148,6 @@ public:
     void SetupWeekdayHeaders();
     void RenderTodayTomorrow();
     void RenderCalendarCells();
-    void InitStudyTimer();
     // U3_HOST_EXEC_PATH, the process id in decimal and ".PID".
     QString AnnouncementFilePath() const;
     // The weekday headers' tags, Monday to Sunday as the calendar shows them.
@@ -219,14 +223,18 @@ public:
     // ---- Central refresh, mode switches, list and range filters, calendar panel ----
     // Appends a call to CallLog, then runs OnCall with it (tests use it to make a step
     // fail or to act in the middle of a refresh).
-    void Record(const QString& call);
+    void Record(const QString& call) override;
     std::function<void(const QString& call)> OnCall;
     // RefreshReason := reason, then RefreshMainView.
-    void RefreshFor(const QString& reason);
+    void RefreshFor(const QString& reason) override;
+    bool IsRefreshing() const override;
+    QMainWindow& Window() override { return *this; }
+    StudyStopwatch& Stopwatch() override { return *stopwatch_; }
+    void FocusGrid() override;
     // Runs the body of an event handler. A failure is reported once, in one message, and
     // the program goes on; onFailure runs before the message.
     void RunHandler(const QString& name, const std::function<void()>& body,
-                    const std::function<void()>& onFailure = {});
+                    const std::function<void()>& onFailure = {}) override;
 
     // The schedule computations on the window's data, as the refresh and the month build
     // call them.
@@ -358,8 +366,8 @@ public:
     // as a loss of the window's activation does.
     std::function<bool()> MouseButtonHeld;
 
-    // ---- Colours and names, study stopwatch, tip of the day, commands, start options,
-    // About box and help (FrmColors.cpp, Stopwatch.cpp, TipOfTheDay.cpp, Commands.cpp,
+    // ---- Colours and names, tip of the day, commands, start options,
+    // About box and help (FrmColors.cpp, TipOfTheDay.cpp, Commands.cpp,
     // StartOptions.cpp, FrmAbout.cpp) ----
     // Opens the colours-and-names window over working copies of the type table with the
     // current term's classes added; OK applies them, saves the terms and classes and
@@ -368,15 +376,6 @@ public:
     void LoadColorsWindow();    // the long-lived window, made hidden by the load
     void UnloadColorsWindow();  // and taken back by the unload
     frmColors* ColorsWindow() const;
-    // The study stopwatch.
-    QDateTime StudyTimerStart;
-    double StudyAccumulated = 0;     // whole seconds of the earlier running periods
-    double StudySessionSeconds = 0;  // whole seconds since the last Start, at the last tick
-    void ButtonStart_Click();
-    void ButtonReset_Click();
-    void ButtonSeconds_Click();
-    void Timer1_Timer();
-    void DrawStudyTimer();
     // The tip of the day.
     void TimerTip_Timer();
     void ShowTipOfTheDay();
@@ -424,6 +423,22 @@ public:
     // LongLivedWindows step) with their commands.
     PlannerWindows& Planner() { return *planner_; }
 
+    // ---- The compatibility face: what the tests and tools reach, forwarded to the parts ----
+    // The study stopwatch.
+    double& StudySeconds;
+    double& StudyMinutes;
+    double& StudyHours;
+    bool& ShowSeconds;
+    QDateTime& StudyTimerStart;
+    double& StudyAccumulated;     // whole seconds of the earlier running periods
+    double& StudySessionSeconds;  // whole seconds since the last Start, at the last tick
+    void InitStudyTimer();
+    void DrawStudyTimer();
+    void ButtonStart_Click();
+    void ButtonReset_Click();
+    void ButtonSeconds_Click();
+    void Timer1_Timer();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -459,7 +474,6 @@ private:
     // Replaces the popup menu's items (item 0 stays, hidden) with the given ones.
     void LoadPopupItems(const grid::PopupItems& items);
     void ShowPopup();
-    void FocusGrid();
     // The current mode's frame and view, by the scroll redraw's choice of mode.
     void RedrawCurrentList();
     void ReleaseHeldArrow();
@@ -471,7 +485,6 @@ private:
     QString heldArrow_;  // the arrow between its press and its release
 
     StashPictures stash_;
-    MainWindowUi ui_;
     QHash<QString, bool> checks_;
     QSystemTrayIcon* tray_ = nullptr;
     bool announced_ = false;
@@ -493,8 +506,7 @@ private:
     bool unloading_ = false;
     QList<QAction*> popupItems_;
 
-    // ---- Colours and names, stopwatch, tips, About box ----
-    void PaintStudyTimer(const QString& text, const QColor& color);
+    // ---- Colours and names, tips, About box ----
     QPointer<frmColors> colors_;
     QPointer<frmTip> tip_;
     QPointer<frmAbout> about_;

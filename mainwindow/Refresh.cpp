@@ -55,6 +55,10 @@ void frmMain::Record(const QString& call) {
     if (OnCall) OnCall(call);
 }
 
+bool frmMain::IsRefreshing() const {
+    return RefreshReason != QLatin1String("None");
+}
+
 void frmMain::RefreshFor(const QString& reason) {
     RefreshReason = reason;
     RefreshMainView();

@@ -1,0 +1,34 @@
+#pragma once
+// The main window as its parts reach it: the call log, the guard every handler runs its
+// body in, the central refresh, the window itself, and the other parts. The window
+// (frmMain) implements it; the parts include this header, never FrmMain.h, and reach each
+// other by plain calls through it.
+#include <QString>
+#include <functional>
+
+class QMainWindow;
+class StudyStopwatch;
+
+class WindowGlue {
+public:
+    // Appends a call to the window's call log (the tests read it and may make a call fail).
+    virtual void Record(const QString& call) = 0;
+    // Runs the body of an event handler. A failure is reported once, in one message naming
+    // the handler, and the program goes on; onFailure runs before the message.
+    virtual void RunHandler(const QString& name, const std::function<void()>& body,
+                            const std::function<void()>& onFailure = {}) = 0;
+    // The central refresh for a reason ("Calendar", "ViewChange", "NewRecord"...).
+    virtual void RefreshFor(const QString& reason) = 0;
+    // Whether a refresh is running (its reason is not "None").
+    virtual bool IsRefreshing() const = 0;
+    virtual QMainWindow& Window() = 0;
+
+    // The parts.
+    virtual StudyStopwatch& Stopwatch() = 0;
+
+    // Gives the grid the keyboard, when it is shown.
+    virtual void FocusGrid() = 0;
+
+protected:
+    ~WindowGlue() = default;
+};
