@@ -21,6 +21,7 @@
 #include "mainwindow/MainWindowUi.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/ExportCommands.h"
+#include "mainwindow/ListFilterBar.h"
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/StudyStopwatch.h"
@@ -62,8 +63,9 @@ bool HasClickHandler(const QString& name) {
 
 frmMain::frmMain(Store& s, QWidget* parent)
     : QMainWindow(parent),
-      stopwatch_(std::make_unique<StudyStopwatch>(ui_.stopwatch, *this)),
       store(s),
+      stopwatch_(std::make_unique<StudyStopwatch>(ui_.stopwatch, *this)),
+      filters_(std::make_unique<ListFilterBar>(ui_.filters, *this, Month)),
       StudySeconds(stopwatch_->Seconds),
       StudyMinutes(stopwatch_->Minutes),
       StudyHours(stopwatch_->Hours),
@@ -71,6 +73,17 @@ frmMain::frmMain(Store& s, QWidget* parent)
       StudyTimerStart(stopwatch_->Started),
       StudyAccumulated(stopwatch_->Accumulated),
       StudySessionSeconds(stopwatch_->SessionSeconds),
+      HomeworkListSelection(filters_->HomeworkListSelection),
+      HomeworkRangeSelection(filters_->HomeworkRangeSelection),
+      StudyListSelection(filters_->StudyListSelection),
+      StudyRangeSelection(filters_->StudyRangeSelection),
+      TaskListSelection(filters_->TaskListSelection),
+      TaskRangeSelection(filters_->TaskRangeSelection),
+      EventListSelection(filters_->EventListSelection),
+      EventRangeSelection(filters_->EventRangeSelection),
+      ReminderListSelection(filters_->ReminderListSelection),
+      ReminderRangeSelection(filters_->ReminderRangeSelection),
+      SkipSelectionSave(filters_->SkipSelectionSave),
       planner_(std::make_unique<PlannerWindows>(EditorHost, EditorHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
@@ -82,7 +95,7 @@ frmMain::frmMain(Store& s, QWidget* parent)
     stopwatch_->Connect();
     platform::FollowActivation(
         this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
-    ConnectListFilters();
+    filters_->Connect();
     ConnectCalendarPanel();
     ConnectGrid();
 }
@@ -302,8 +315,8 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
             Pending.LoadWindow(name);
     }));
     s.push_back(step("ListSelections", [this] {
-        SkipSelectionSave = true;
-        InitListSelections();
+        filters_->SkipSelectionSave = true;
+        filters_->InitListSelections();
     }));
     s.push_back(step("TypeTable", [this] { InitTypeTable(); }));
     s.push_back(step("Preferences", [this] { LoadPreferences(); }));
@@ -578,4 +591,28 @@ void frmMain::ButtonSeconds_Click() {
 
 void frmMain::Timer1_Timer() {
     stopwatch_->Timer1_Timer();
+}
+
+void frmMain::InitListSelections() {
+    filters_->InitListSelections();
+}
+
+void frmMain::SaveListSelections() {
+    filters_->SaveListSelections();
+}
+
+void frmMain::RestoreListSelections() {
+    filters_->RestoreListSelections();
+}
+
+void frmMain::PaintViewMenusBackColor() {
+    filters_->PaintViewMenusBackColor();
+}
+
+void frmMain::ComboList_Click() {
+    filters_->ComboList_Click();
+}
+
+void frmMain::ComboDateRange_Click() {
+    filters_->ComboDateRange_Click();
 }

@@ -31,6 +31,7 @@
 
 class PlannerWindows;
 class StudyStopwatch;
+class ListFilterBar;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -65,7 +66,6 @@ class frmMain : public QMainWindow,
     // The controls, and the parts of the window that own them, made before the fields of
     // the compatibility face that refer into them.
     MainWindowUi ui_;
-    std::unique_ptr<StudyStopwatch> stopwatch_;
 
 public:
     explicit frmMain(Store& store, QWidget* parent = nullptr);
@@ -118,7 +118,6 @@ public:
     bool FirstShowAlert = false;
     bool FirstShowReminders = false;
     bool FirstShowGPA = false;
-    bool SkipSelectionSave = false;
     bool PendingGoto = false;
     bool ModeSwitching = false;
 
@@ -230,6 +229,9 @@ public:
     bool IsRefreshing() const override;
     QMainWindow& Window() override { return *this; }
     StudyStopwatch& Stopwatch() override { return *stopwatch_; }
+    ListFilterBar& Filters() override { return *filters_; }
+    bool ModeChecked(Mode mode) const override { return modeChecked(mode); }
+    bool IsSwitchingMode() const override { return ModeSwitching; }
     void FocusGrid() override;
     // Runs the body of an event handler. A failure is reported once, in one message, and
     // the program goes on; onFailure runs before the message.
@@ -331,23 +333,6 @@ public:
     void SetStudySessionMode();
     void SetRemindersMode();
 
-    // List and range filters: each mode's saved choices, kept for the run.
-    QString HomeworkListSelection;
-    QString HomeworkRangeSelection;
-    QString StudyListSelection;
-    QString StudyRangeSelection;
-    QString TaskListSelection;
-    QString TaskRangeSelection;
-    QString EventListSelection;
-    QString EventRangeSelection;
-    QString ReminderListSelection;
-    QString ReminderRangeSelection;
-    void InitListSelections();
-    void SaveListSelections();
-    void RestoreListSelections();
-    void PaintViewMenusBackColor();
-    void ComboList_Click();  // a user's pick in ComboList
-    void ComboDateRange_Click();
 
     // Calendar panel.
     void LabelCalDate_Click(int index);
@@ -423,6 +408,13 @@ public:
     // LongLivedWindows step) with their commands.
     PlannerWindows& Planner() { return *planner_; }
 
+private:
+    // The parts of the window (made after the fields above, which they use, and before the
+    // compatibility face below, which refers into them).
+    std::unique_ptr<StudyStopwatch> stopwatch_;
+    std::unique_ptr<ListFilterBar> filters_;
+
+public:
     // ---- The compatibility face: what the tests and tools reach, forwarded to the parts ----
     // The study stopwatch.
     double& StudySeconds;
@@ -438,6 +430,24 @@ public:
     void ButtonReset_Click();
     void ButtonSeconds_Click();
     void Timer1_Timer();
+    // The list and range choosers: each mode's picks, kept for the run.
+    QString& HomeworkListSelection;
+    QString& HomeworkRangeSelection;
+    QString& StudyListSelection;
+    QString& StudyRangeSelection;
+    QString& TaskListSelection;
+    QString& TaskRangeSelection;
+    QString& EventListSelection;
+    QString& EventRangeSelection;
+    QString& ReminderListSelection;
+    QString& ReminderRangeSelection;
+    bool& SkipSelectionSave;
+    void InitListSelections();
+    void SaveListSelections();
+    void RestoreListSelections();
+    void PaintViewMenusBackColor();
+    void ComboList_Click();  // a user's pick in ComboList
+    void ComboDateRange_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -468,7 +478,6 @@ private:
 
     // Central refresh, mode switches, list and range filters, calendar panel.
     void SwitchMode(const ModeSwitch& mode);
-    void ConnectListFilters();
     void ConnectCalendarPanel();
     void ConnectGrid();
     // Replaces the popup menu's items (item 0 stays, hidden) with the given ones.

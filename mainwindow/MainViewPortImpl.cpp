@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/ListFilterBar.h"
 #include "mainwindow/ModeTable.h"
 #include "platform/Colors.h"
 #include "platform/Units.h"
@@ -22,11 +23,11 @@ bool frmMain::modeChecked(Mode mode) const {
 }
 
 QString frmMain::comboListText() const {
-    return ui_.filters.list->currentText();
+    return filters_->ListText();
 }
 
 QString frmMain::comboDateRangeText() const {
-    return ui_.filters.range->currentText();
+    return filters_->RangeText();
 }
 
 void frmMain::setTextBox(const QString& name, const QString& text, long long backColor) {

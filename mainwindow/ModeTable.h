@@ -25,22 +25,3 @@ const std::array<ModeEntry, 6>& ModeEntries();
 
 // The mode of a mode entry; null for a name that is no mode entry.
 const ModeEntry* ModeOfEntry(const QString& entry);
-
-// The list and range vocabulary of a mode with combos, and the window's fields that keep
-// its choices between visits.
-struct ListFilterSpec {
-    const char* entry;
-    QStringList listEntries;
-    QStringList rangeEntries;
-    QString frmMain::*listSelection;
-    QString frmMain::*rangeSelection;
-    const char* listDefault;
-    const char* rangeDefault;
-};
-
-// The five modes with combos in the order their saved choices are looked up: Homework,
-// Study Sessions, Tasks, Events, Today's Reminders. Calendar mode has none.
-const std::array<ListFilterSpec, 5>& ListFilterSpecs();
-
-// The first of those five whose entry is checked; null in Calendar mode or with none.
-const ListFilterSpec* CurrentListFilter(const frmMain& window);

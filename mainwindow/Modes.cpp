@@ -10,6 +10,7 @@
 
 #include "mainwindow/Controls.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/ListFilterBar.h"
 #include "mainwindow/ModeTable.h"
 #include "platform/Gui.h"
 #include "platform/Units.h"
@@ -330,7 +331,7 @@ void frmMain::SwitchMode(const ModeSwitch& m) {
         w->setEnabled(shown);
     };
 
-    SaveListSelections();
+    filters_->SaveListSelections();
 
     if (m.gridHelpId) platform::SetHelpId(ui_.grid.surface, m.gridHelpId);
     if (m.rangeHelpId) platform::SetHelpId(ui_.filters.range, m.rangeHelpId);
@@ -401,16 +402,7 @@ void frmMain::SwitchMode(const ModeSwitch& m) {
     }
 
     if (m.fillCombos) {
-        const ListFilterSpec* filter = nullptr;
-        for (const ListFilterSpec& f : ListFilterSpecs())
-            if (QLatin1String(f.entry) == QLatin1String(m.entry)) filter = &f;
-        QComboBox* list = ui_.filters.list;
-        QComboBox* range = ui_.filters.range;
-        list->clear();
-        list->addItems(filter->listEntries);
-        range->clear();
-        range->addItems(filter->rangeEntries);
-        RestoreListSelections();
+        filters_->Fill(ModeOfEntry(QString::fromLatin1(m.entry))->mode);
     }
 
     for (int i = 0; i < 3; ++i) {

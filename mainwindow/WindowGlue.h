@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 
+#include "schedule/MainViewPort.h"
+
+class ListFilterBar;
 class QMainWindow;
 class StudyStopwatch;
 
@@ -25,6 +28,11 @@ public:
 
     // The parts.
     virtual StudyStopwatch& Stopwatch() = 0;
+    virtual ListFilterBar& Filters() = 0;
+
+    // Whether the mode's entry is checked, and whether a mode switch is running.
+    virtual bool ModeChecked(Mode mode) const = 0;
+    virtual bool IsSwitchingMode() const = 0;
 
     // Gives the grid the keyboard, when it is shown.
     virtual void FocusGrid() = 0;
