@@ -43,24 +43,37 @@ void MouseNotifier::watch(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
+ControlMouse* MouseNotifier::of(QWidget* control) {
+    ControlMouse*& events = controls_[control];
+    if (!events) events = new ControlMouse(this);
+    return events;
+}
+
 bool MouseNotifier::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     auto* control = static_cast<QWidget*>(watched);
+    ControlMouse* own = controls_.value(control);
     // The buttons pressed on the control and not yet released, as Qt::MouseButtons bits.
     const char* const kPressed = "pressedButtons";
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         control->setProperty(kPressed, control->property(kPressed).toInt() | int(e->button()));
         emit pressed(control, e->button());
+        if (own) emit own->pressed(e->button());
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         emit released(control, e->button());
+        if (own) emit own->released(e->button());
         const int held = control->property(kPressed).toInt();
         if (held & int(e->button())) {
             control->setProperty(kPressed, held & ~int(e->button()));
             if (control->rect().contains(e->position().toPoint())) {
                 emit clickedBy(control, e->button());
-                if (e->button() == Qt::LeftButton) emit clicked(control);
+                if (own) emit own->clickedBy(e->button());
+                if (e->button() == Qt::LeftButton) {
+                    emit clicked(control);
+                    if (own) emit own->clicked();
+                }
             }
         }
     }

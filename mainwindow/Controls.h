@@ -2,6 +2,7 @@
 // The widgets that stand in for the main window's picture boxes, lines and graphical
 // buttons, and one event filter that turns mouse presses and releases on any control into
 // the press, release and click events the window's handlers take.
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QToolButton>
@@ -44,13 +45,29 @@ private:
 // invalid back colour leaves it transparent.
 void SetLabelColours(QLabel* label, const QColor& fore, const QColor& back);
 
+// The mouse presses, releases and clicks of one control that a MouseNotifier watches.
+class ControlMouse : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void pressed(Qt::MouseButton button);
+    void released(Qt::MouseButton button);
+    void clicked();                            // the left button only
+    void clickedBy(Qt::MouseButton button);  // any button
+};
+
 // Reports mouse presses, releases and clicks (a release over the control that the same
-// button pressed) on every widget it is installed on.
+// button pressed) on every widget it is installed on: for all of them through its own
+// signals, and for one control through that control's ControlMouse.
 class MouseNotifier : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
     void watch(QWidget* widget);
+    // The events of one watched control (made on the first call).
+    ControlMouse* of(QWidget* control);
 
 signals:
     void pressed(QWidget* control, Qt::MouseButton button);
@@ -60,4 +77,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<QWidget*, ControlMouse*> controls_;
 };

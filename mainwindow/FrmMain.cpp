@@ -20,6 +20,7 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/MainWindowUi.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/CalendarPanel.h"
 #include "mainwindow/ExportCommands.h"
 #include "mainwindow/ListFilterBar.h"
 #include "mainwindow/ModeTable.h"
@@ -45,17 +46,9 @@
 
 namespace {
 
-QRect Pixels(int left, int top, int width, int height) {
-    using platform::TwipsToPixels;
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
-
 // The controls whose Click handler another part of the program specifies.
 bool HasClickHandler(const QString& name) {
-    static const QStringList names = {"LabelBarWeb",  "PictureBarWeb", "picHelp",
-                                      "LabelCalDate", "LabelCalDay",   "LabelToday",
-                                      "LabelTomorrow"};
+    static const QStringList names = {"LabelBarWeb", "PictureBarWeb", "picHelp"};
     return names.contains(name);
 }
 
@@ -66,6 +59,8 @@ frmMain::frmMain(Store& s, QWidget* parent)
       store(s),
       stopwatch_(std::make_unique<StudyStopwatch>(ui_.stopwatch, *this)),
       filters_(std::make_unique<ListFilterBar>(ui_.filters, *this, Month)),
+      calendar_(std::make_unique<CalendarPanel>(ui_.calendar, ui_.heading, ui_.optionsMenu, *this,
+                                                Month)),
       StudySeconds(stopwatch_->Seconds),
       StudyMinutes(stopwatch_->Minutes),
       StudyHours(stopwatch_->Hours),
@@ -84,6 +79,9 @@ frmMain::frmMain(Store& s, QWidget* parent)
       ReminderListSelection(filters_->ReminderListSelection),
       ReminderRangeSelection(filters_->ReminderRangeSelection),
       SkipSelectionSave(filters_->SkipSelectionSave),
+      RepeatInterval(calendar_->RepeatInterval),
+      ButtonReleased(calendar_->ButtonReleased),
+      MouseButtonHeld(calendar_->MouseButtonHeld),
       planner_(std::make_unique<PlannerWindows>(EditorHost, EditorHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
@@ -96,7 +94,7 @@ frmMain::frmMain(Store& s, QWidget* parent)
     platform::FollowActivation(
         this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     filters_->Connect();
-    ConnectCalendarPanel();
+    calendar_->Connect(*ui_.mouse);
     ConnectGrid();
 }
 
@@ -117,10 +115,6 @@ void frmMain::ConnectControls() {
                     [this, button] { OnControlClicked(button); });
     }
     connect(ui_.mouse, &MouseNotifier::clicked, this, &frmMain::OnControlClicked);
-    connect(ui_.mouse, &MouseNotifier::pressed, this,
-            [this](QWidget* c, Qt::MouseButton) { OnArrowMouse(c, true); });
-    connect(ui_.mouse, &MouseNotifier::released, this,
-            [this](QWidget* c, Qt::MouseButton) { OnArrowMouse(c, false); });
 }
 
 void frmMain::ConnectMenus() {
@@ -128,6 +122,7 @@ void frmMain::ConnectMenus() {
         if (spec.checkable) checks_.insert(spec.name, spec.checked);
         if (spec.submenu || spec.separator) continue;
         QAction* action = Menu(spec.name, spec.index);
+        if (calendar_->OwnsStartDayEntry(action)) continue;  // the calendar panel's own
         connect(action, &QAction::triggered, this, [this, action] { OnMenuTriggered(action); });
     }
 }
@@ -135,10 +130,9 @@ void frmMain::ConnectMenus() {
 void frmMain::ConnectTimers() {
     for (const TimerSpec& spec : MainWindowTimers()) {
         const QString name = spec.name;
-        if (name == QLatin1String("Timer1")) continue;  // the stopwatch's own
+        // The stopwatch's and the calendar panel's own.
+        if (name == QLatin1String("Timer1") || name == QLatin1String("TimerButton")) continue;
         connect(Timer(name), &QTimer::timeout, this, [this, name] {
-            // The repeat of a held calendar arrow guards itself: a failure ends the repeat.
-            if (name == QLatin1String("TimerButton")) return TimerButton_Timer();
             RunHandler(name + QStringLiteral("_Timer"), [this, &name] {
                 if (name == QLatin1String("TimerTip"))
                     TimerTip_Timer();
@@ -169,7 +163,15 @@ QTimer* frmMain::Timer(const QString& name) const {
     return ui_.timer(name);
 }
 
+bool frmMain::IsChecked(const QString& menuName) const {
+    const QAction* entry = Menu(menuName);
+    if (calendar_->OwnsStartDayEntry(entry)) return calendar_->StartDayChecked(entry);
+    return checks_.value(menuName, false);
+}
+
 void frmMain::SetChecked(const QString& menuName, bool checked) {
+    if (calendar_->OwnsStartDayEntry(Menu(menuName)))
+        return calendar_->SetStartDayChecked(Menu(menuName), checked);
     checks_.insert(menuName, checked);
     if (QAction* action = Menu(menuName)) action->setChecked(checked);
 }
@@ -188,10 +190,6 @@ void frmMain::OnMenuTriggered(QAction* action) {
     if (ModeCommand(name)) return;
     const int index = action->property("index").isValid() ? action->property("index").toInt() : -1;
     RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
-        if (name == QLatin1String("MenuStartSat"))
-            return StartDayCommand(QStringLiteral("Saturday"));
-        if (name == QLatin1String("MenuStartSun")) return StartDayCommand(QStringLiteral("Sunday"));
-        if (name == QLatin1String("MenuStartMon")) return StartDayCommand(QStringLiteral("Monday"));
         if (name == QLatin1String("MenuStartFull"))
             return StartModeCommand(name, QStringLiteral("Full"));
         if (name == QLatin1String("MenuStartMin"))
@@ -212,7 +210,7 @@ void frmMain::OnControlClicked(QWidget* control) {
     const QString name = control->objectName();
     const int index =
         control->property("index").isValid() ? control->property("index").toInt() : -1;
-    if (ModeCommand(name) || CalendarPanelClick(name, index)) return;
+    if (ModeCommand(name)) return;
     if (name == QLatin1String("picColHeader")) {
         RunHandler(QStringLiteral("picColHeader_Click"),
                    [this, index] { picColHeader_Click(index); });
@@ -223,10 +221,6 @@ void frmMain::OnControlClicked(QWidget* control) {
             if (RunWindowCommand(name)) return;
             Pending.Handler(name + QStringLiteral("_Click"), index);
         });
-}
-
-void frmMain::OnArrowMouse(QWidget* control, bool down) {
-    CalendarArrowMouse(control->objectName(), down);
 }
 
 bool frmMain::Form_LinkExecute(const QString& /*command*/) {
@@ -256,7 +250,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
         InstallHelpTopics();
     }));
     s.push_back(step("Counters", [this] {
-        ui_.repeatTimer->stop();
+        ui_.calendar.repeat->stop();
         stopwatch_->StopForLoad();
         store.TermsSaved = store.ClassesSaved = store.AssignmentsSaved = store.TasksSaved =
             store.EventsSaved = false;
@@ -271,12 +265,12 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
         setMinimumSize(MinimumClientSize());
     }));
     s.push_back(step("CalendarPanel", [this] {
-        CellWidth = 300;
-        CellHeight = 225;
+        calendar_->CellWidth = 300;
+        calendar_->CellHeight = 225;
         Month.palette = CalendarPalette{};
-        LayOutCalendarPanel();
+        calendar_->LayOut();
     }));
-    s.push_back(step("RepeatInterval", [this] { RepeatInterval = 300; }));
+    s.push_back(step("RepeatInterval", [this] { calendar_->RepeatInterval = 300; }));
     s.push_back(
         step("Dates", [this] { Month.SelectedDate = Month.ShownDate = platform::Today(); }));
     s.push_back(step("GridState", [this] {
@@ -320,7 +314,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     }));
     s.push_back(step("TypeTable", [this] { InitTypeTable(); }));
     s.push_back(step("Preferences", [this] { LoadPreferences(); }));
-    s.push_back(step("WeekdayHeaders", [this] { SetupWeekdayHeaders(); }));
+    s.push_back(step("WeekdayHeaders", [this] { calendar_->SetupWeekdayHeaders(); }));
     s.push_back(step("CurrentTerm", [this] {
         SelectCurrentTerm(store, ActiveTerm, [this] {
             ShowTermLabels();
@@ -383,54 +377,6 @@ void frmMain::SizeAndCentre() {
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
 }
 
-void frmMain::LayOutCalendarPanel() {
-    const CalendarUi& c = ui_.calendar;
-    auto place = [](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(Pixels(left, top, width, height));
-    };
-    place(c.panel, 120, 480, 2640, 2520);
-    place(c.monthBack, 0, 0, 315, 270);
-    place(c.monthBand, 180, 0, 2265, 270);
-    place(c.month, 0, 0, 2265, 270);
-    place(c.monthOn, 2310, 0, 315, 270);
-    place(c.headerBand, 0, 270, 2640, 255);
-    SetLabelColours(c.headerBand, QColor(), QColor(245, 245, 220));
-
-    const int headerLefts[] = {150, 480, 810, 1140, 1470, 1800, 2160};
-    const char* initials[] = {"M", "T", "W", "T", "F", "S", "S"};
-    const char* days[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                          "Friday", "Saturday", "Sunday"};
-    for (int i = 0; i < 7; ++i) {
-        QLabel* header = c.weekdays[std::size_t(i)];
-        place(header, headerLefts[i], 300, 255, 255);
-        header->setText(QString::fromLatin1(initials[i]));
-        header->setProperty("Tag", QString::fromLatin1(days[i]));
-    }
-    QFont cellFont(platform::SubstituteFontFamily(QStringLiteral("Verdana")));
-    cellFont.setPointSizeF(8.25);
-    for (int k = 0; k < kCalendarCells; ++k) {
-        QLabel* cell = c.days[std::size_t(k)];
-        place(cell, 150 + 330 * (k % 7), 615 + 240 * (k / 7), 300, 225);
-        SetLabelColours(cell, Qt::black, Qt::white);
-        cell->setFont(cellFont);
-        cell->setProperty("Tag", QString::number(k));
-        cell->setText(QString::number(k + 1));
-        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        cell->raise();
-    }
-    QLabel* border = c.todayFrame;
-    border->resize(Pixels(0, 0, 330, 255).size());
-    border->setText(QString());
-    border->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    border->lower();
-    place(c.today, 330, 2145, 750, 240);
-    place(c.todayCaption, 0, 15, 750, 240);
-    place(c.tomorrow, 1170, 2145, 1125, 240);
-    place(c.tomorrowCaption, 0, 15, 1125, 240);
-    c.lock->hide();
-    ui_.repeatTimer->stop();
-}
-
 QString frmMain::AnnouncementFilePath() const {
     return AnnouncementFilePathFor(ProcessId);
 }
@@ -462,98 +408,12 @@ void frmMain::ShowTermLabels() {
     ui_.termBox.daysLeft->setText(labels.daysLeft);
 }
 
-// ---- The calendar ----
-
-void frmMain::BuildCalendarMonth() {
-    Record(QStringLiteral("BuildCalendarMonth"));
-    LayOutCalendarMonth(Month, platform::Today(), IsChecked(QStringLiteral("MenuCalendar")),
-                        [this](const QDate& cell0) { MarkCalendarDays(cell0); });
-    ui_.calendar.month->setText(Month.cells.Title);
-    RenderTodayTomorrow();
-    RenderCalendarCells();
-    platform::LetPendingEventsRun(this);
-}
-
-void frmMain::RenderCalendarCells() {
-    QWidget* border = ui_.calendar.todayFrame;
-    border->hide();
-    for (int k = 0; k < kCalendarCells; ++k) {
-        QLabel* cell = ui_.calendar.days[std::size_t(k)];
-        SetLabelColours(cell, platform::ColorFromText(Month.cells.CellForeColor[k]),
-                        platform::ColorFromText(Month.cells.CellBackColor[k]));
-        QFont f = cell->font();
-        f.setBold(Month.cells.CellSelected[k]);
-        cell->setFont(f);
-        cell->setText(Month.cells.CellText[k]);
-        if (Month.cells.CellIsToday[k]) {
-            // One pixel (15 twips) larger than the cell on every side, behind the cells.
-            border->move(cell->x() - 1, cell->y() - 1);
-            border->show();
-            border->lower();
-        }
-    }
-}
-
-void frmMain::RenderTodayTomorrow() {
-    const QDate today = platform::Today();
-    const QColor red = platform::ColorFromText(QStringLiteral("&H0000C0"));
-    const bool todaySelected = Month.SelectedDate == today;
-    const bool tomorrowSelected = Month.SelectedDate == today.addDays(1);
-    QColor tomorrowColour = tomorrowSelected ? red : QColor(Qt::black);
-    if (todaySelected && IsChecked(QStringLiteral("MenuReminders")))
-        tomorrowColour = QColor(169, 169, 169);
-    auto caption = [](QWidget* w, const QColor& colour, bool bold) {
-        auto* label = static_cast<QLabel*>(w);
-        SetLabelColours(label, colour, QColor());
-        QFont f = label->font();
-        f.setBold(bold);
-        label->setFont(f);
-    };
-    caption(ui_.calendar.todayCaption, todaySelected ? red : QColor(Qt::black), todaySelected);
-    caption(ui_.calendar.tomorrowCaption, tomorrowColour, tomorrowSelected);
-    SetPicture(ui_.calendar.today, todaySelected ? QStringLiteral("picStashTodayDown")
-                                                         : QStringLiteral("picStashTodayUp"));
-    SetPicture(ui_.calendar.tomorrow, tomorrowSelected
-                                                  ? QStringLiteral("picStashTomorrowDown")
-                                                  : QStringLiteral("picStashTomorrowUp"));
-}
-
 void frmMain::SetPicture(PictureBox* box, const QString& stashName) {
     box->setPicture(stash_.Picture(stashName));
 }
 
 void frmMain::SetPicture(const QString& control, const QString& stashName) {
     SetPicture(static_cast<PictureBox*>(Control(control)), stashName);
-}
-
-std::array<QString, 7> frmMain::WeekdayTags() const {
-    std::array<QString, 7> tags;
-    for (std::size_t i = 0; i < tags.size(); ++i)
-        tags[i] = ui_.calendar.weekdays[i]->property("Tag").toString();
-    return tags;
-}
-
-void frmMain::SetupWeekdayHeaders() {
-    const WeekdayHeaders h = WeekdayHeaderLayout(Month.StartDayofWeek);
-    for (int i = 0; i < 7; ++i) {
-        QLabel* header = ui_.calendar.weekdays[std::size_t(i)];
-        header->setText(h.captions[i]);
-        header->setProperty("Tag", h.tags[i]);
-        QFont f = header->font();
-        f.setUnderline(h.underlined[i]);
-        header->setFont(f);
-    }
-    for (const char* entry : {"MenuStartSun", "MenuStartMon", "MenuStartSat"})
-        SetChecked(QString::fromLatin1(entry), h.checkedMenu == QLatin1String(entry));
-    Month.SelectedDate = Month.ShownDate;
-    RefreshReason = QStringLiteral("StartDayofWeek");
-    RefreshMainView();
-}
-
-void frmMain::StartDayCommand(const QString& day) {
-    if (Month.StartDayofWeek == day) return;
-    Month.StartDayofWeek = day;
-    SetupWeekdayHeaders();
 }
 
 void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
@@ -615,4 +475,12 @@ void frmMain::ComboList_Click() {
 
 void frmMain::ComboDateRange_Click() {
     filters_->ComboDateRange_Click();
+}
+
+void frmMain::TimerButton_Timer() {
+    calendar_->TimerButton_Timer();
+}
+
+std::array<QString, 7> frmMain::WeekdayTags() const {
+    return calendar_->WeekdayTags();
 }

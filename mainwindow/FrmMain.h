@@ -32,6 +32,7 @@
 class PlannerWindows;
 class StudyStopwatch;
 class ListFilterBar;
+class CalendarPanel;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -100,9 +101,6 @@ public:
     QString AutoStart;
     QString ActiveTerm;
     int CurrentTip = 0;
-    int CellWidth = 0;  // the calendar's day cells, in twips
-    int CellHeight = 0;
-    int RepeatInterval = 0;
     qint64 ProcessId = 0;
     int MinFormWidth = 0;  // pixels
     int MinFormHeight = 0;
@@ -129,12 +127,12 @@ public:
     QTimer* Timer(const QString& name) const;
     QWidget* ClientArea() const { return ui_.client; }
     QSystemTrayIcon* TrayIcon() const { return tray_; }
-    const StashPictures& Stash() const { return stash_; }
+    const StashPictures& Stash() const override { return stash_; }
 
     // The check marks of the mode, start-day and start-mode entries live here: a checkable
     // entry toggles itself before its handler runs, so every handler first puts the
     // entry's check back to this model's value and reads the model.
-    bool IsChecked(const QString& menuName) const { return checks_.value(menuName, false); }
+    bool IsChecked(const QString& menuName) const;
     void SetChecked(const QString& menuName, bool checked);
 
     // The current mode: the first checked of MenuHomework, MenuCalendar,
@@ -143,14 +141,8 @@ public:
 
     // ---- Procedures ----
     void RefreshMainView();
-    void BuildCalendarMonth();
-    void SetupWeekdayHeaders();
-    void RenderTodayTomorrow();
-    void RenderCalendarCells();
     // U3_HOST_EXEC_PATH, the process id in decimal and ".PID".
     QString AnnouncementFilePath() const;
-    // The weekday headers' tags, Monday to Sunday as the calendar shows them.
-    std::array<QString, 7> WeekdayTags() const;
 
     // The calls of the refresh, the calendar build and the pending parts, in order.
     QStringList CallLog;
@@ -230,6 +222,7 @@ public:
     QMainWindow& Window() override { return *this; }
     StudyStopwatch& Stopwatch() override { return *stopwatch_; }
     ListFilterBar& Filters() override { return *filters_; }
+    CalendarPanel& Calendar() override { return *calendar_; }
     bool ModeChecked(Mode mode) const override { return modeChecked(mode); }
     bool IsSwitchingMode() const override { return ModeSwitching; }
     void FocusGrid() override;
@@ -240,7 +233,7 @@ public:
 
     // The schedule computations on the window's data, as the refresh and the month build
     // call them.
-    void MarkCalendarDays(const QDate& cell0);
+    void MarkCalendarDays(const QDate& cell0) override;
     void UpdateAlertButtons();
     void CalcStudyTimeToday(const QDate& day);
     ViewRows Rows;  // the rows of every mode's view
@@ -334,22 +327,6 @@ public:
     void SetRemindersMode();
 
 
-    // Calendar panel.
-    void LabelCalDate_Click(int index);
-    void LabelToday_Click();
-    void LabelTomorrow_Click();
-    void LabelCalDay_Click(int index);
-    // A press (any mouse button) and a release on picCalMonthUp, picCalMonthDown,
-    // picCalDayUp or picCalDayDown.
-    void CalendarArrow_MouseDown(const QString& arrow);
-    void CalendarArrow_MouseUp(const QString& arrow);
-    void TimerButton_Timer();
-    bool ButtonReleased = true;  // false from an arrow's press to its release
-    bool StepForward = false;
-    bool StepByMonth = false;
-    // Whether any mouse button is held now; a repeat tick that finds none ends the repeat,
-    // as a loss of the window's activation does.
-    std::function<bool()> MouseButtonHeld;
 
     // ---- Colours and names, tip of the day, commands, start options,
     // About box and help (FrmColors.cpp, TipOfTheDay.cpp, Commands.cpp,
@@ -413,6 +390,7 @@ private:
     // compatibility face below, which refers into them).
     std::unique_ptr<StudyStopwatch> stopwatch_;
     std::unique_ptr<ListFilterBar> filters_;
+    std::unique_ptr<CalendarPanel> calendar_;
 
 public:
     // ---- The compatibility face: what the tests and tools reach, forwarded to the parts ----
@@ -448,6 +426,14 @@ public:
     void PaintViewMenusBackColor();
     void ComboList_Click();  // a user's pick in ComboList
     void ComboDateRange_Click();
+    // The calendar panel.
+    int& RepeatInterval;
+    bool& ButtonReleased;  // false from an arrow's press to its release
+    // Whether any mouse button is held now (tests replace it).
+    std::function<bool()>& MouseButtonHeld;
+    void TimerButton_Timer();
+    // The weekday headers' tags, Monday to Sunday as the calendar shows them.
+    std::array<QString, 7> WeekdayTags() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -462,36 +448,27 @@ private:
     void ConnectTimers();
     void OnMenuTriggered(QAction* action);
     void OnControlClicked(QWidget* control);
-    void OnArrowMouse(QWidget* control, bool down);
 
     void AddTrayIcon();
     void AssignHelpIds();
     void SizeAndCentre();
-    void LayOutCalendarPanel();
     void WriteAnnouncementFile();
     void RemoveAnnouncementFile();
     void ShowTermLabels();
-    void StartDayCommand(const QString& day);
     void StartModeCommand(const QString& entry, const QString& mode);
     void SetPicture(PictureBox* box, const QString& stashName);
     void SetPicture(const QString& control, const QString& stashName);
 
     // Central refresh, mode switches, list and range filters, calendar panel.
     void SwitchMode(const ModeSwitch& mode);
-    void ConnectCalendarPanel();
     void ConnectGrid();
     // Replaces the popup menu's items (item 0 stays, hidden) with the given ones.
     void LoadPopupItems(const grid::PopupItems& items);
     void ShowPopup();
     // The current mode's frame and view, by the scroll redraw's choice of mode.
     void RedrawCurrentList();
-    void ReleaseHeldArrow();
-    // The handlers of the mode entries and mode bar, of the calendar panel's clicks and of
-    // its arrows; each returns false for a control that is not its own.
+    // The handlers of the mode entries and mode bar; false for a control that is not one.
     bool ModeCommand(const QString& name);
-    bool CalendarPanelClick(const QString& name, int index);
-    bool CalendarArrowMouse(const QString& name, bool down);
-    QString heldArrow_;  // the arrow between its press and its release
 
     StashPictures stash_;
     QHash<QString, bool> checks_;

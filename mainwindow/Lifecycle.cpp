@@ -139,7 +139,7 @@ bool frmMain::UnloadMainWindow(int unloadMode) {
 
 void frmMain::Form_Unload() {
     unloaded_ = true;
-    for (QTimer* timer : {ui_.stopwatch.tick, ui_.repeatTimer, ui_.statusBar.timer, ui_.tipTimer})
+    for (QTimer* timer : {ui_.stopwatch.tick, ui_.calendar.repeat, ui_.statusBar.timer, ui_.tipTimer})
         timer->stop();
 
     // The announcement file goes whether or not the steps after it work, and they run

@@ -229,6 +229,7 @@ void MainWindowUi::bindControls() {
     calendar.tomorrow = Bound<PictureBox>(c, "picTomorrow");
     calendar.tomorrowCaption = Bound<QLabel>(c, "LabelTomorrow");
     calendar.lock = Bound<PictureBox>(c, "picLock");
+    calendar.repeat = Bound<QTimer>(timers_, "TimerButton");
 
     totals.titleBand = Bound<PictureBox>(c, "picInfoTitle");
     totals.title = Bound<QLabel>(c, "LabelInfoTitle");
@@ -282,7 +283,6 @@ void MainWindowUi::bindControls() {
                        Bound<QLabel>(c, "Label2")};
     stashHolder = Bound<PictureBox>(c, "picstash");
     tipTimer = Bound<QTimer>(timers_, "TimerTip");
-    repeatTimer = Bound<QTimer>(timers_, "TimerButton");
 }
 
 void MainWindowUi::bindMenus() {

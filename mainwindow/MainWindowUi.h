@@ -70,6 +70,7 @@ struct CalendarUi {
     PictureBox* tomorrow = nullptr;    // picTomorrow
     QLabel* tomorrowCaption = nullptr;  // LabelTomorrow
     PictureBox* lock = nullptr;        // picLock
+    QTimer* repeat = nullptr;          // TimerButton, the repeat of a held arrow
 };
 
 // The heading under the calendar, the three count captions and every count box of the
@@ -261,8 +262,7 @@ public:
     OptionsMenuUi optionsMenu;
     HelpMenuUi helpMenu;
     PopupMenuUi popupMenu;
-    QTimer* tipTimer = nullptr;     // TimerTip
-    QTimer* repeatTimer = nullptr;  // TimerButton, the repeat of a held calendar arrow
+    QTimer* tipTimer = nullptr;  // TimerTip
 
     // ---- The name registry ----
     // A control by its name (and index within a control array); null when there is none.

@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 
+#include "mainwindow/CalendarPanel.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/ModeTable.h"
 #include "platform/Clock.h"
@@ -88,7 +89,7 @@ void frmMain::RefreshMainView() {
         } else if (step == QLatin1String("view")) {
             (this->*mode->view)();
         } else if (step == QLatin1String("rebuild")) {
-            BuildCalendarMonth();
+            calendar_->BuildCalendarMonth();
         } else if (step == QLatin1String("restore")) {
             Month.SelectedDate = Month.ShownDate;
             Month.ShownMonth = 13;

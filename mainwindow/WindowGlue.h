@@ -8,7 +8,10 @@
 
 #include "schedule/MainViewPort.h"
 
+class CalendarPanel;
 class ListFilterBar;
+class QDate;
+class StashPictures;
 class QMainWindow;
 class StudyStopwatch;
 
@@ -29,6 +32,12 @@ public:
     // The parts.
     virtual StudyStopwatch& Stopwatch() = 0;
     virtual ListFilterBar& Filters() = 0;
+    virtual CalendarPanel& Calendar() = 0;
+
+    // The pictures of the stash.
+    virtual const StashPictures& Stash() const = 0;
+    // Marks the month's days from cell 0's day on (the month build calls it).
+    virtual void MarkCalendarDays(const QDate& cell0) = 0;
 
     // Whether the mode's entry is checked, and whether a mode switch is running.
     virtual bool ModeChecked(Mode mode) const = 0;
