@@ -69,7 +69,7 @@ void PlaceFullWidth(MainGridHost& host) {
     g.GridMargin = kGridMargin;
     const QSize client = host.clientSize() * kTwipsPerPixel;
     QWidget* grid = host.gridSurface();
-    const int statusHeight = Height(host.windowControl(QStringLiteral("picStatusBar")));
+    const int statusHeight = Height(host.frameControls().statusBar);
     SetGeometry(grid, g.GridMargin, kFullWidthTop, client.width() - 2 * g.GridMargin,
                 client.height() - kFullWidthTop - statusHeight - g.GridMargin);
     grid->raise();
@@ -217,29 +217,30 @@ void PlaceBesideCalendarPanel(MainGridHost& host, int gapBelowViewMenus) {
     g.GridMargin = kGridMargin;
     g.GridLeft = kGridLeft;
     const QSize client = host.clientSize() * kTwipsPerPixel;
-    const QWidget* views = host.windowControl(QStringLiteral("PictureBoxViewMenus"));
-    const int statusHeight = Height(host.windowControl(QStringLiteral("picStatusBar")));
+    const MainFrameControls& frame = host.frameControls();
+    const QWidget* views = frame.viewMenus;
+    const int statusHeight = Height(frame.statusBar);
     QWidget* grid = host.gridSurface();
     const int top = Top(views) + Height(views) + gapBelowViewMenus;
     SetGeometry(grid, g.GridLeft, top, client.width() - g.GridMargin - g.GridLeft,
                 client.height() - top - statusHeight - g.GridMargin);
     grid->raise();
 
-    SetLeft(host.windowControl(QStringLiteral("picCalDayDown")), g.GridLeft);
-    QWidget* dayUp = host.windowControl(QStringLiteral("picCalDayUp"));
+    SetLeft(frame.dayBack, g.GridLeft);
+    QWidget* dayUp = frame.dayOn;
     SetLeft(dayUp, client.width() - g.GridMargin - Width(dayUp));
-    QWidget* heading = host.windowControl(QStringLiteral("picTop"));
+    QWidget* heading = frame.heading;
     SetGeometry(heading, g.GridLeft, Top(heading), Width(grid), Height(heading));
-    QWidget* label = host.windowControl(QStringLiteral("LabelTop"));
+    QWidget* label = frame.headingCaption;
     SetGeometry(label, 0, Top(label), Width(grid), Height(label));
-    QWidget* help = host.windowControl(QStringLiteral("picHelp"));
+    QWidget* help = frame.help;
     SetLeft(help, client.width() - g.GridMargin - Width(help));
 }
 
 void PlaceStatusBarAndBorder(MainGridHost& host, bool besideCalendarPanel) {
     if (besideCalendarPanel) {
         const int statusTop = host.clientSize().height() * kTwipsPerPixel - 300;
-        SetGeometry(host.windowControl(QStringLiteral("LineBorder")), kLineBorderLeft,
+        SetGeometry(host.frameControls().border, kLineBorderLeft,
                     kLineBorderTop, kTwipsPerPixel,
                     statusTop - host.gridState().GridMargin - kLineBorderTop);
     }

@@ -33,11 +33,21 @@ public:
     virtual QPixmap stashPicture(const QString& name) const = 0;
 };
 
+// The controls of the main window that its frames place around the grid, or read.
+struct MainFrameControls {
+    QWidget* statusBar = nullptr;       // picStatusBar
+    QWidget* border = nullptr;          // LineBorder, beside the calendar panel
+    QWidget* heading = nullptr;         // picTop, the band over the grid
+    QWidget* headingCaption = nullptr;  // LabelTop, on the band
+    QWidget* help = nullptr;            // picHelp
+    QWidget* dayBack = nullptr;         // picCalDayDown
+    QWidget* dayOn = nullptr;           // picCalDayUp
+    QWidget* viewMenus = nullptr;       // PictureBoxViewMenus, the list and range choosers
+};
+
 class MainGridHost : public GridHost {
 public:
-    // The controls the main window's frames place: picStatusBar, LineBorder, picTop,
-    // LabelTop, picHelp, picCalDayDown, picCalDayUp, PictureBoxViewMenus.
-    virtual QWidget* windowControl(const QString& name) = 0;
+    virtual const MainFrameControls& frameControls() = 0;
     // The window's inner (client) size in pixels.
     virtual QSize clientSize() const = 0;
     // Places the status bar along the bottom of the client area, 300 twips high, brings it

@@ -9,6 +9,7 @@
 #include "export/ListExports.h"
 #include "export/PrintScreen.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/MainGrid.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool ExportMenuCommand(frmMain& w, const QString& entry) {
     w.Record(entry + QStringLiteral("_Click"));
     if (run) {
         const std::array<QString, 7> tags = w.WeekdayTags();
-        run(exports::ExportContext{w.store, w, w.Rows, w, w.Month, tags, &w});
+        run(exports::ExportContext{w.store, w, w.Rows, w.Grid(), w.Month, tags, &w});
     }
     w.RefreshFor(QStringLiteral("NewRecord"));
     return true;

@@ -23,6 +23,7 @@
 #include "mainwindow/CalendarPanel.h"
 #include "mainwindow/ExportCommands.h"
 #include "mainwindow/ListFilterBar.h"
+#include "mainwindow/MainGrid.h"
 #include "mainwindow/ModeTable.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/StudyStopwatch.h"
@@ -61,6 +62,7 @@ frmMain::frmMain(Store& s, QWidget* parent)
       filters_(std::make_unique<ListFilterBar>(ui_.filters, *this, Month)),
       calendar_(std::make_unique<CalendarPanel>(ui_.calendar, ui_.heading, ui_.optionsMenu, *this,
                                                 Month)),
+      grid_(std::make_unique<MainGrid>(ui_, *this, store, Rows, Month)),
       StudySeconds(stopwatch_->Seconds),
       StudyMinutes(stopwatch_->Minutes),
       StudyHours(stopwatch_->Hours),
@@ -82,6 +84,23 @@ frmMain::frmMain(Store& s, QWidget* parent)
       RepeatInterval(calendar_->RepeatInterval),
       ButtonReleased(calendar_->ButtonReleased),
       MouseButtonHeld(calendar_->MouseButtonHeld),
+      ClickedRow(grid_->ClickedRow),
+      SortDirection(grid_->SortDirection),
+      SortColumn(grid_->SortColumn),
+      GridMargin(grid_->GridMargin),
+      GridLeft(grid_->GridLeft),
+      TimeColumnWidth(grid_->TimeColumnWidth),
+      VisibleRows(grid_->VisibleRows),
+      ListRowCount(grid_->ListRowCount),
+      TopRow(grid_->TopRow),
+      SelectedRow(grid_->SelectedRow),
+      RowHeight(grid_->RowHeight),
+      EventRowHeight(grid_->EventRowHeight),
+      HeaderHeight(grid_->HeaderHeight),
+      GridPixelHeight(grid_->GridPixelHeight),
+      NewEventTime(grid_->NewEventTime),
+      MonthView(grid_->MonthView),
+      ShowPopupMenu(grid_->ShowPopupMenu),
       planner_(std::make_unique<PlannerWindows>(EditorHost, EditorHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
@@ -95,7 +114,7 @@ frmMain::frmMain(Store& s, QWidget* parent)
         this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     filters_->Connect();
     calendar_->Connect(*ui_.mouse);
-    ConnectGrid();
+    grid_->Connect(*ui_.mouse);
 }
 
 frmMain::~frmMain() {
@@ -211,11 +230,6 @@ void frmMain::OnControlClicked(QWidget* control) {
     const int index =
         control->property("index").isValid() ? control->property("index").toInt() : -1;
     if (ModeCommand(name)) return;
-    if (name == QLatin1String("picColHeader")) {
-        RunHandler(QStringLiteral("picColHeader_Click"),
-                   [this, index] { picColHeader_Click(index); });
-        return;
-    }
     if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
         RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
             if (RunWindowCommand(name)) return;
@@ -483,4 +497,64 @@ void frmMain::TimerButton_Timer() {
 
 std::array<QString, 7> frmMain::WeekdayTags() const {
     return calendar_->WeekdayTags();
+}
+
+QWidget* frmMain::gridSurface() {
+    return grid_->gridSurface();
+}
+
+QImage& frmMain::gridCanvas() {
+    return grid_->gridCanvas();
+}
+
+int frmMain::headerCount() const {
+    return grid_->headerCount();
+}
+
+QWidget* frmMain::columnHeader(int index) {
+    return grid_->columnHeader(index);
+}
+
+QScrollBar* frmMain::gridScroll() {
+    return grid_->gridScroll();
+}
+
+void frmMain::picColHeader_Click(int index) {
+    grid_->picColHeader_Click(index);
+}
+
+void frmMain::picGrid_MouseDown(int Button, int Shift, double X, double Y) {
+    grid_->picGrid_MouseDown(Button, Shift, X, Y);
+}
+
+void frmMain::picGrid_MouseUp(int Button, int Shift, double X, double Y) {
+    grid_->picGrid_MouseUp(Button, Shift, X, Y);
+}
+
+void frmMain::BuildCalendarHomeworkPopup() {
+    grid_->BuildCalendarHomeworkPopup();
+}
+
+void frmMain::BuildHomeworkViewPopup() {
+    grid_->BuildHomeworkViewPopup();
+}
+
+void frmMain::BuildTasksViewPopup() {
+    grid_->BuildTasksViewPopup();
+}
+
+void frmMain::BuildTrayPopup() {
+    grid_->BuildTrayPopup();
+}
+
+void frmMain::mnuPopupItems_Click(int index) {
+    grid_->mnuPopupItems_Click(index);
+}
+
+const QList<QAction*>& frmMain::PopupItems() const {
+    return grid_->PopupItems();
+}
+
+void frmMain::FocusGrid() {
+    grid_->FocusGrid();
 }

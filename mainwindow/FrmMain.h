@@ -33,6 +33,7 @@ class PlannerWindows;
 class StudyStopwatch;
 class ListFilterBar;
 class CalendarPanel;
+class MainGrid;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -59,9 +60,7 @@ TermLabels TermLabelTexts(const Store& store, const QDate& today);
 
 class frmMain : public QMainWindow,
                 public WindowGlue,
-                public MainViewPort,
-                public GridState,
-                public PictureBoxGridHost<views::ViewHost> {
+                public MainViewPort {
     Q_OBJECT
 
     // The controls, and the parts of the window that own them, made before the fields of
@@ -199,14 +198,10 @@ public:
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
     void DrawStatusBar();
     // The bar along the bottom of the client area, drawn; the grid layouts end with this.
-    void PlaceStatusBar();
+    void PlaceStatusBar() override;
     void TimerStatusBar_Timer();
     void TrayIconActivated(int reason);  // a QSystemTrayIcon::ActivationReason
     void BuildTrayPopup();
-    // Runs the command of popup item `index` by its tag.
-    void mnuPopupItems_Click(int index);
-    // The popup menu's items loaded after item 0, in menu order.
-    const QList<QAction*>& PopupItems() const { return popupItems_; }
     // The windows the load creates hidden, in loading order; the unload takes them back
     // in the opposite order.
     static const QStringList& LongLivedWindowNames();
@@ -223,6 +218,12 @@ public:
     StudyStopwatch& Stopwatch() override { return *stopwatch_; }
     ListFilterBar& Filters() override { return *filters_; }
     CalendarPanel& Calendar() override { return *calendar_; }
+    MainGrid& Grid() override { return *grid_; }
+    Mode CurrentMode() const override { return currentMode(); }
+    PendingCalls& Commands() override { return Pending; }
+    void SwitchToMode(Mode mode) override;
+    void EndProgramFromTray() override { UnloadMainWindow(kUnloadProgram); }
+    MainViewPort& ViewPort() override { return *this; }
     bool ModeChecked(Mode mode) const override { return modeChecked(mode); }
     bool IsSwitchingMode() const override { return ModeSwitching; }
     void FocusGrid() override;
@@ -250,73 +251,9 @@ public:
     void setTextBox(const QString& name, const QString& text, long long backColor) override;
     int gridScaleWidth() const override;
     int gridScrollBarWidth() const override;
-    int timeColumnWidth() const override { return TimeColumnWidth; }
+    int timeColumnWidth() const override;
     void setAlertButtonVisible(int index, bool visible) override;
     void setAlertTexts(const QString& due, const QString& amount, const QString& when) override;
-
-    // ---- The grid (Grid.cpp): its frames and views by mode, each recorded in CallLog ----
-    void LayoutHomeworkGrid();
-    void LayoutTasksGrid();
-    void LayoutEventsDayGrid();
-    void LayoutStudySessionsGrid();
-    void LayoutRemindersGrid();
-    void LayoutEventsListGrid();  // the frame of the Events list view, which no mode shows
-    void DrawCalendarMonth();
-    void ShowCalendarHeading();
-    void ShowHomeworkList();
-    void ShowTaskList();
-    void ShowDaySchedule();
-    void ShowStudyList();
-    void ShowReminderList();
-    void ShowEventList();  // the Events list view, which no mode shows
-
-    // The month view's cell geometry and icon corners, as it last drew them.
-    grid::MonthGeometry MonthView;
-
-    // ---- Grid input (GridInput.cpp): scrolling, header sorting, clicks and the context
-    // popups ----
-    // The start time NewEvent gives a new event; a click on empty schedule sets it.
-    QString NewEventTime = QStringLiteral("9:00 AM");
-    // The redraw at the scroll position: TopRow follows the scroll bar, then the current
-    // mode's frame and view run again (not in Calendar mode, whose month view has no rows).
-    void ScrollCurrentList();
-    // Back to the first row after a header click: through the scroll bar, or at once.
-    void ResortCurrentList();
-    void picColHeader_Click(int index);
-    // A press and a release of a mouse button in picGrid at (X, Y) twips; Button 1 left,
-    // 2 right, 4 middle. The release acts when it hits what the press hit.
-    void picGrid_MouseDown(int Button, int Shift, double X, double Y);
-    void picGrid_MouseUp(int Button, int Shift, double X, double Y);
-    void HighlightRowNumber(int row, bool highlight);
-    // The popup builders: each replaces the items of mnuPopup.
-    void BuildCalendarDayPopup();
-    void BuildCalendarHomeworkPopup();
-    void BuildCalendarTasksPopup();
-    void BuildCalendarEventsPopup();
-    void BuildHomeworkViewPopup();
-    void BuildTasksViewPopup();
-    void BuildEventsViewPopup();
-    // Shows mnuPopup at the pointer and returns once it has closed (and its chosen item's
-    // command has run). Tests replace it.
-    std::function<void(QMenu* popup)> ShowPopupMenu;
-
-    // The main window's grid as the grid code and the views reach it.
-    GridState& gridState() override { return *this; }
-    QWidget* gridSurface() override;
-    int headerCount() const override { return 10; }
-    QWidget* columnHeader(int index) override;
-    QScrollBar* gridScroll() override;
-    QPixmap stashPicture(const QString& name) const override { return stash_.Picture(name); }
-    QWidget* windowControl(const QString& name) override { return Control(name); }
-    QSize clientSize() const override;
-    void placeStatusBar() override { PlaceStatusBar(); }
-    const Store& viewStore() const override { return store; }
-    MainViewPort& viewPort() override { return *this; }
-    ViewRows& viewRows() override { return Rows; }
-    const MonthModel& monthModel() const override { return Month; }
-    grid::MonthGeometry& monthGeometry() override { return MonthView; }
-    void setLabelTop(const QString& caption) override;
-    void setLabelInfoTitle(const QString& caption) override;
 
     // Mode switches: each runs a complete switch, also into the current mode.
     void SetCalendarMode();
@@ -334,7 +271,7 @@ public:
     // Opens the colours-and-names window over working copies of the type table with the
     // current term's classes added; OK applies them, saves the terms and classes and
     // refreshes with "ColorChange".
-    void EditColorsAndNames();
+    void EditColorsAndNames() override;
     void LoadColorsWindow();    // the long-lived window, made hidden by the load
     void UnloadColorsWindow();  // and taken back by the unload
     frmColors* ColorsWindow() const;
@@ -391,6 +328,7 @@ private:
     std::unique_ptr<StudyStopwatch> stopwatch_;
     std::unique_ptr<ListFilterBar> filters_;
     std::unique_ptr<CalendarPanel> calendar_;
+    std::unique_ptr<MainGrid> grid_;
 
 public:
     // ---- The compatibility face: what the tests and tools reach, forwarded to the parts ----
@@ -434,6 +372,37 @@ public:
     void TimerButton_Timer();
     // The weekday headers' tags, Monday to Sunday as the calendar shows them.
     std::array<QString, 7> WeekdayTags() const;
+    // The grid.
+    int& ClickedRow;
+    int& SortDirection;
+    int& SortColumn;
+    int& GridMargin;
+    int& GridLeft;
+    int& TimeColumnWidth;
+    int& VisibleRows;
+    int& ListRowCount;
+    int& TopRow;
+    int& SelectedRow;
+    int& RowHeight;
+    int& EventRowHeight;
+    int& HeaderHeight;
+    int& GridPixelHeight;
+    QString& NewEventTime;
+    grid::MonthGeometry& MonthView;
+    std::function<void(QMenu* popup)>& ShowPopupMenu;
+    QWidget* gridSurface();
+    QImage& gridCanvas();
+    int headerCount() const;
+    QWidget* columnHeader(int index);
+    QScrollBar* gridScroll();
+    void picColHeader_Click(int index);
+    void picGrid_MouseDown(int Button, int Shift, double X, double Y);
+    void picGrid_MouseUp(int Button, int Shift, double X, double Y);
+    void BuildCalendarHomeworkPopup();
+    void BuildHomeworkViewPopup();
+    void BuildTasksViewPopup();
+    void mnuPopupItems_Click(int index);
+    const QList<QAction*>& PopupItems() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -461,12 +430,6 @@ private:
 
     // Central refresh, mode switches, list and range filters, calendar panel.
     void SwitchMode(const ModeSwitch& mode);
-    void ConnectGrid();
-    // Replaces the popup menu's items (item 0 stays, hidden) with the given ones.
-    void LoadPopupItems(const grid::PopupItems& items);
-    void ShowPopup();
-    // The current mode's frame and view, by the scroll redraw's choice of mode.
-    void RedrawCurrentList();
     // The handlers of the mode entries and mode bar; false for a control that is not one.
     bool ModeCommand(const QString& name);
 
@@ -490,7 +453,6 @@ private:
     bool preferencesUnreadable_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
-    QList<QAction*> popupItems_;
 
     // ---- Colours and names, tips, About box ----
     QPointer<frmColors> colors_;

@@ -12,6 +12,7 @@
 
 #include "grid/Scrolling.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/MainGrid.h"
 #include "mainwindow/Tray.h"
 #include "platform/Gui.h"
 #include "platform/MouseWheel.h"
@@ -66,11 +67,7 @@ void frmMain::Form_Deactivate() {
 }
 
 void frmMain::MouseWheel(int /*MouseKeys*/, int Rotation, int /*Xpos*/, int /*Ypos*/) {
-    // A failure of the redraw it starts is ignored: the wheel turns on.
-    try {
-        grid::WheelScroll(gridScroll(), Rotation, true);
-    } catch (...) {
-    }
+    grid_->MouseWheel(Rotation);
 }
 
 // ---- Size and state ----

@@ -9,6 +9,7 @@
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/ListFilterBar.h"
+#include "mainwindow/MainGrid.h"
 #include "mainwindow/ModeTable.h"
 #include "platform/Colors.h"
 #include "platform/Units.h"
@@ -40,11 +41,15 @@ void frmMain::setTextBox(const QString& name, const QString& text, long long bac
 }
 
 int frmMain::gridScaleWidth() const {
-    return platform::PixelsToTwips(ui_.grid.surface->contentsRect().width());
+    return grid_->ScaleWidth();
 }
 
 int frmMain::gridScrollBarWidth() const {
-    return platform::PixelsToTwips(ui_.grid.scroll->width());
+    return grid_->ScrollBarWidth();
+}
+
+int frmMain::timeColumnWidth() const {
+    return grid_->TimeColumnWidth;
 }
 
 void frmMain::setAlertButtonVisible(int index, bool visible) {

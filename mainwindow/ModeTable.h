@@ -15,8 +15,6 @@ struct ModeEntry {
     const char* entry;  // the mode's menu entry, such as "MenuHomework"
     const char* bar;    // the mode bar's name of the mode ("PictureBar" + bar); null for none
     void (frmMain::*switchMode)();
-    void (frmMain::*layout)();
-    void (frmMain::*view)();
 };
 
 // The modes in the order the current mode is tested: Homework, Calendar, Study Sessions,

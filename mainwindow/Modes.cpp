@@ -17,19 +17,13 @@
 
 const std::array<ModeEntry, 6>& ModeEntries() {
     static const std::array<ModeEntry, 6> modes = {{
-        {Mode::Homework, "MenuHomework", "Homework", &frmMain::SetHomeworkMode,
-         &frmMain::LayoutHomeworkGrid, &frmMain::ShowHomeworkList},
-        {Mode::Calendar, "MenuCalendar", "Calendar", &frmMain::SetCalendarMode,
-         &frmMain::DrawCalendarMonth, &frmMain::ShowCalendarHeading},
-        {Mode::StudySessions, "MenuStudySessions", "StudySessions", &frmMain::SetStudySessionMode,
-         &frmMain::LayoutStudySessionsGrid, &frmMain::ShowStudyList},
-        {Mode::Tasks, "MenuTasks", "Tasks", &frmMain::SetTaskMode, &frmMain::LayoutTasksGrid,
-         &frmMain::ShowTaskList},
-        {Mode::Events, "MenuEvents", "Events", &frmMain::SetEventMode,
-         &frmMain::LayoutEventsDayGrid, &frmMain::ShowDaySchedule},
+        {Mode::Homework, "MenuHomework", "Homework", &frmMain::SetHomeworkMode},
+        {Mode::Calendar, "MenuCalendar", "Calendar", &frmMain::SetCalendarMode},
+        {Mode::StudySessions, "MenuStudySessions", "StudySessions", &frmMain::SetStudySessionMode},
+        {Mode::Tasks, "MenuTasks", "Tasks", &frmMain::SetTaskMode},
+        {Mode::Events, "MenuEvents", "Events", &frmMain::SetEventMode},
         // The Reminders picture of the mode bar opens the reminders window instead.
-        {Mode::Reminders, "MenuReminders", nullptr, &frmMain::SetRemindersMode,
-         &frmMain::LayoutRemindersGrid, &frmMain::ShowReminderList},
+        {Mode::Reminders, "MenuReminders", nullptr, &frmMain::SetRemindersMode},
     }};
     return modes;
 }
@@ -456,4 +450,9 @@ bool frmMain::ModeCommand(const QString& name) {
         return true;
     }
     return false;
+}
+
+void frmMain::SwitchToMode(Mode mode) {
+    for (const ModeEntry& m : ModeEntries())
+        if (m.mode == mode) return (this->*m.switchMode)();
 }

@@ -8,6 +8,7 @@
 
 #include "mainwindow/CalendarPanel.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/MainGrid.h"
 #include "mainwindow/ModeTable.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -85,9 +86,9 @@ void frmMain::RefreshMainView() {
 
     for (const QString& step : steps) {
         if (step == QLatin1String("layout")) {
-            (this->*mode->layout)();
+            grid_->Layout(mode->mode);
         } else if (step == QLatin1String("view")) {
-            (this->*mode->view)();
+            grid_->View(mode->mode);
         } else if (step == QLatin1String("rebuild")) {
             calendar_->BuildCalendarMonth();
         } else if (step == QLatin1String("restore")) {

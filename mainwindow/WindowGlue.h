@@ -9,6 +9,8 @@
 #include "schedule/MainViewPort.h"
 
 class CalendarPanel;
+class MainGrid;
+class PendingCalls;
 class ListFilterBar;
 class QDate;
 class StashPictures;
@@ -33,6 +35,21 @@ public:
     virtual StudyStopwatch& Stopwatch() = 0;
     virtual ListFilterBar& Filters() = 0;
     virtual CalendarPanel& Calendar() = 0;
+    virtual MainGrid& Grid() = 0;
+    // The record commands and the long-lived windows.
+    virtual PendingCalls& Commands() = 0;
+    // The window as the schedule computations see it.
+    virtual MainViewPort& ViewPort() = 0;
+
+    // The current mode, and a complete switch to a mode (also into the current one).
+    virtual Mode CurrentMode() const = 0;
+    virtual void SwitchToMode(Mode mode) = 0;
+    // The colours-and-names window's command.
+    virtual void EditColorsAndNames() = 0;
+    // The notification-area menu's "Shutdown Tarrowquill".
+    virtual void EndProgramFromTray() = 0;
+    // The status bar placed along the bottom of the client area and drawn.
+    virtual void PlaceStatusBar() = 0;
 
     // The pictures of the stash.
     virtual const StashPictures& Stash() const = 0;

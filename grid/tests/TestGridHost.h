@@ -45,6 +45,14 @@ public:
         auto* label = new QWidget(controls_.value(QStringLiteral("picTop")));
         label->setGeometry(Px(720), 0, Px(6825), Px(330));
         controls_.insert(QStringLiteral("LabelTop"), label);
+        frame_ = {controls_.value(QStringLiteral("picStatusBar")),
+                  controls_.value(QStringLiteral("LineBorder")),
+                  controls_.value(QStringLiteral("picTop")),
+                  label,
+                  controls_.value(QStringLiteral("picHelp")),
+                  controls_.value(QStringLiteral("picCalDayDown")),
+                  controls_.value(QStringLiteral("picCalDayUp")),
+                  controls_.value(QStringLiteral("PictureBoxViewMenus"))};
     }
 
     static int Px(int twips) { return platform::TwipsToPixels(twips); }
@@ -78,7 +86,9 @@ public:
         p.fill(QColor::fromHsv(int(qHash(name) % 360), 200, 200));
         return p;
     }
-    QWidget* windowControl(const QString& name) override { return controls_.value(name); }
+    const MainFrameControls& frameControls() override { return frame_; }
+    // A control placed around the grid, by its name in the main window.
+    QWidget* windowControl(const QString& name) { return controls_.value(name); }
     QSize clientSize() const override { return client; }
     void placeStatusBar() override {
         ++statusBarPlacements;
@@ -98,6 +108,7 @@ private:
     std::vector<QWidget*> headers_;
     QScrollBar* scroll_ = nullptr;
     QHash<QString, QWidget*> controls_;
+    MainFrameControls frame_;
     QImage canvas_;
 };
 
