@@ -10,6 +10,7 @@
 #include "calendar/StashPictures.h"
 #include "grid/PictureBoxes.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/ModeSwitcher.h"
 #include "mainwindow/WindowGlue.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
@@ -164,7 +165,7 @@ void CalendarPanel::LayOut() {
 
 void CalendarPanel::BuildCalendarMonth() {
     glue_.Record(QStringLiteral("BuildCalendarMonth"));
-    LayOutCalendarMonth(month_, platform::Today(), glue_.ModeChecked(Mode::Calendar),
+    LayOutCalendarMonth(month_, platform::Today(), glue_.Modes().Current() == Mode::Calendar,
                         [this](const QDate& cell0) { glue_.MarkCalendarDays(cell0); });
     ui_.month->setText(month_.cells.Title);
     RenderTodayTomorrow();
@@ -198,7 +199,7 @@ void CalendarPanel::RenderTodayTomorrow() {
     const bool todaySelected = month_.SelectedDate == today;
     const bool tomorrowSelected = month_.SelectedDate == today.addDays(1);
     QColor tomorrowColour = tomorrowSelected ? red : QColor(Qt::black);
-    if (todaySelected && glue_.ModeChecked(Mode::Reminders)) tomorrowColour = QColor(169, 169, 169);
+    if (todaySelected && glue_.Modes().Current() == Mode::Reminders) tomorrowColour = QColor(169, 169, 169);
     auto caption = [](QLabel* label, const QColor& colour, bool bold) {
         SetLabelColours(label, colour, QColor());
         QFont f = label->font();
@@ -255,19 +256,19 @@ void CalendarPanel::StartDayCommand(const QString& day) {
 // ---- Clicks ----
 
 void CalendarPanel::LabelCalDate_Click(int index) {
-    if (glue_.ModeChecked(Mode::Reminders)) return;
+    if (glue_.Modes().Current() == Mode::Reminders) return;
     month_.SelectedDate = month_.cells.CalDates.at(std::size_t(index));
     glue_.RefreshFor(QStringLiteral("Calendar"));
 }
 
 void CalendarPanel::LabelToday_Click() {
-    if (glue_.ModeChecked(Mode::Reminders)) return;
+    if (glue_.Modes().Current() == Mode::Reminders) return;
     month_.SelectedDate = month_.cells.CalDates[kSlotToday];
     glue_.RefreshFor(QStringLiteral("Calendar"));
 }
 
 void CalendarPanel::LabelTomorrow_Click() {
-    if (glue_.ModeChecked(Mode::Reminders)) return;
+    if (glue_.Modes().Current() == Mode::Reminders) return;
     month_.SelectedDate = month_.cells.CalDates[kSlotTomorrow];
     glue_.RefreshFor(QStringLiteral("Calendar"));
 }
@@ -283,7 +284,7 @@ void CalendarPanel::LabelCalDay_Click(int index) {
 // ---- The arrows and their repeat ----
 
 void CalendarPanel::ArrowDown(const Arrow& arrow) {
-    if (glue_.ModeChecked(Mode::Reminders)) return;
+    if (glue_.Modes().Current() == Mode::Reminders) return;
     SetPicture(arrow.box, QString::fromLatin1(arrow.pressed));
     held_ = &arrow;
     ButtonReleased = false;

@@ -24,8 +24,9 @@
 #include "mainwindow/ExportCommands.h"
 #include "mainwindow/ListFilterBar.h"
 #include "mainwindow/MainGrid.h"
-#include "mainwindow/ModeTable.h"
+#include "mainwindow/ModeSwitcher.h"
 #include "mainwindow/Pictures.h"
+#include "mainwindow/StatusBar.h"
 #include "mainwindow/StudyStopwatch.h"
 #include "mainwindow/Tray.h"
 #include "mainwindow/WindowGeometry.h"
@@ -58,11 +59,15 @@ bool HasClickHandler(const QString& name) {
 frmMain::frmMain(Store& s, QWidget* parent)
     : QMainWindow(parent),
       store(s),
+      status_(std::make_unique<StatusBar>(ui_.statusBar, *this)),
+      modes_(std::make_unique<ModeSwitcher>(ui_, *this)),
       stopwatch_(std::make_unique<StudyStopwatch>(ui_.stopwatch, *this)),
       filters_(std::make_unique<ListFilterBar>(ui_.filters, *this, Month)),
       calendar_(std::make_unique<CalendarPanel>(ui_.calendar, ui_.heading, ui_.optionsMenu, *this,
                                                 Month)),
       grid_(std::make_unique<MainGrid>(ui_, *this, store, Rows, Month)),
+      ModeSwitching(modes_->SwitchingFlag()),
+      StatusText(status_->Text),
       StudySeconds(stopwatch_->Seconds),
       StudyMinutes(stopwatch_->Minutes),
       StudyHours(stopwatch_->Hours),
@@ -109,6 +114,8 @@ frmMain::frmMain(Store& s, QWidget* parent)
     ConnectControls();
     ConnectMenus();
     ConnectTimers();
+    status_->Connect();
+    modes_->Connect(*ui_.mouse);
     stopwatch_->Connect();
     platform::FollowActivation(
         this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
@@ -141,7 +148,9 @@ void frmMain::ConnectMenus() {
         if (spec.checkable) checks_.insert(spec.name, spec.checked);
         if (spec.submenu || spec.separator) continue;
         QAction* action = Menu(spec.name, spec.index);
-        if (calendar_->OwnsStartDayEntry(action)) continue;  // the calendar panel's own
+        // The calendar panel's and the mode switcher's own.
+        if (calendar_->OwnsStartDayEntry(action) || modes_->ModeOfEntry(action) != Mode::None)
+            continue;
         connect(action, &QAction::triggered, this, [this, action] { OnMenuTriggered(action); });
     }
 }
@@ -150,13 +159,13 @@ void frmMain::ConnectTimers() {
     for (const TimerSpec& spec : MainWindowTimers()) {
         const QString name = spec.name;
         // The stopwatch's and the calendar panel's own.
-        if (name == QLatin1String("Timer1") || name == QLatin1String("TimerButton")) continue;
+        if (name == QLatin1String("Timer1") || name == QLatin1String("TimerButton") ||
+            name == QLatin1String("TimerStatusBar"))
+            continue;
         connect(Timer(name), &QTimer::timeout, this, [this, name] {
             RunHandler(name + QStringLiteral("_Timer"), [this, &name] {
                 if (name == QLatin1String("TimerTip"))
                     TimerTip_Timer();
-                else if (name == QLatin1String("TimerStatusBar"))
-                    TimerStatusBar_Timer();
                 else
                     Pending.Handler(name + QStringLiteral("_Timer"));
             });
@@ -182,31 +191,12 @@ QTimer* frmMain::Timer(const QString& name) const {
     return ui_.timer(name);
 }
 
-bool frmMain::IsChecked(const QString& menuName) const {
-    const QAction* entry = Menu(menuName);
-    if (calendar_->OwnsStartDayEntry(entry)) return calendar_->StartDayChecked(entry);
-    return checks_.value(menuName, false);
-}
-
-void frmMain::SetChecked(const QString& menuName, bool checked) {
-    if (calendar_->OwnsStartDayEntry(Menu(menuName)))
-        return calendar_->SetStartDayChecked(Menu(menuName), checked);
-    checks_.insert(menuName, checked);
-    if (QAction* action = Menu(menuName)) action->setChecked(checked);
-}
-
-QString frmMain::CurrentModeEntry() const {
-    for (const ModeEntry& m : ModeEntries())
-        if (IsChecked(QString::fromLatin1(m.entry))) return QString::fromLatin1(m.entry);
-    return QString();
-}
 
 // ---- Handlers ----
 
 void frmMain::OnMenuTriggered(QAction* action) {
     const QString name = action->objectName();
     if (action->isCheckable()) action->setChecked(IsChecked(name));
-    if (ModeCommand(name)) return;
     const int index = action->property("index").isValid() ? action->property("index").toInt() : -1;
     RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
         if (name == QLatin1String("MenuStartFull"))
@@ -229,7 +219,6 @@ void frmMain::OnControlClicked(QWidget* control) {
     const QString name = control->objectName();
     const int index =
         control->property("index").isValid() ? control->property("index").toInt() : -1;
-    if (ModeCommand(name)) return;
     if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
         RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
             if (RunWindowCommand(name)) return;
@@ -336,7 +325,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
             RefreshMainView();
         });
     }));
-    s.push_back(step("CalendarMode", [this] { SetCalendarMode(); }));
+    s.push_back(step("CalendarMode", [this] { modes_->SwitchTo(Mode::Calendar); }));
     s.push_back(step("StudyTimer", [this] { stopwatch_->Init(); }));
     s.push_back(step("TipTimer", [this] { ui_.tipTimer->start(); }));
     s.push_back(step("PendingGoto", [this] { PendingGoto = false; }));
@@ -420,14 +409,6 @@ void frmMain::ShowTermLabels() {
     const TermLabels labels = TermLabelTexts(store, platform::Today());
     ui_.termBox.term->setText(labels.term);
     ui_.termBox.daysLeft->setText(labels.daysLeft);
-}
-
-void frmMain::SetPicture(PictureBox* box, const QString& stashName) {
-    box->setPicture(stash_.Picture(stashName));
-}
-
-void frmMain::SetPicture(const QString& control, const QString& stashName) {
-    SetPicture(static_cast<PictureBox*>(Control(control)), stashName);
 }
 
 void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
@@ -557,4 +538,62 @@ const QList<QAction*>& frmMain::PopupItems() const {
 
 void frmMain::FocusGrid() {
     grid_->FocusGrid();
+}
+
+bool frmMain::IsChecked(const QString& menuName) const {
+    const QAction* entry = Menu(menuName);
+    if (calendar_->OwnsStartDayEntry(entry)) return calendar_->StartDayChecked(entry);
+    const Mode mode = modes_->ModeOfEntry(entry);
+    if (mode != Mode::None) return modes_->Current() == mode;
+    return checks_.value(menuName, false);
+}
+
+void frmMain::SetChecked(const QString& menuName, bool checked) {
+    QAction* entry = Menu(menuName);
+    if (calendar_->OwnsStartDayEntry(entry)) return calendar_->SetStartDayChecked(entry, checked);
+    const Mode mode = modes_->ModeOfEntry(entry);
+    if (mode != Mode::None) return modes_->SetEntryChecked(mode, checked);
+    checks_.insert(menuName, checked);
+    if (entry) entry->setChecked(checked);
+}
+
+QString frmMain::CurrentModeEntry() const {
+    const QAction* entry = modes_->EntryOf(modes_->Current());
+    return entry ? entry->objectName() : QString();
+}
+
+void frmMain::DrawStatusBar() {
+    status_->Draw();
+}
+
+void frmMain::PlaceStatusBar() {
+    status_->Place();
+}
+
+void frmMain::TimerStatusBar_Timer() {
+    status_->TimerStatusBar_Timer();
+}
+
+void frmMain::SetCalendarMode() {
+    modes_->SwitchTo(Mode::Calendar);
+}
+
+void frmMain::SetHomeworkMode() {
+    modes_->SwitchTo(Mode::Homework);
+}
+
+void frmMain::SetTaskMode() {
+    modes_->SwitchTo(Mode::Tasks);
+}
+
+void frmMain::SetEventMode() {
+    modes_->SwitchTo(Mode::Events);
+}
+
+void frmMain::SetStudySessionMode() {
+    modes_->SwitchTo(Mode::StudySessions);
+}
+
+void frmMain::SetRemindersMode() {
+    modes_->SwitchTo(Mode::Reminders);
 }

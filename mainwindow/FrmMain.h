@@ -34,6 +34,8 @@ class StudyStopwatch;
 class ListFilterBar;
 class CalendarPanel;
 class MainGrid;
+class ModeSwitcher;
+class StatusBar;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -44,7 +46,6 @@ class frmColors;
 class frmTip;
 struct Preferences;
 struct Store;
-struct ModeSwitch;  // one mode's values for its switch (Modes.cpp)
 namespace reminders {
 class frmAlert;
 class frmReminders;
@@ -95,7 +96,6 @@ public:
     Store& store;
     MonthModel Month;  // SelectedDate, ShownDate, ShownMonth, StartDayofWeek, cells, marks
     QString RefreshReason;
-    QString StatusText;
     QString ShowTipsAtStartup;
     QString AutoStart;
     QString ActiveTerm;
@@ -116,7 +116,6 @@ public:
     bool FirstShowReminders = false;
     bool FirstShowGPA = false;
     bool PendingGoto = false;
-    bool ModeSwitching = false;
 
     // ---- Controls ----
     // A control by its name (and index within a control array); null when there is none.
@@ -128,15 +127,6 @@ public:
     QSystemTrayIcon* TrayIcon() const { return tray_; }
     const StashPictures& Stash() const override { return stash_; }
 
-    // The check marks of the mode, start-day and start-mode entries live here: a checkable
-    // entry toggles itself before its handler runs, so every handler first puts the
-    // entry's check back to this model's value and reads the model.
-    bool IsChecked(const QString& menuName) const;
-    void SetChecked(const QString& menuName, bool checked);
-
-    // The current mode: the first checked of MenuHomework, MenuCalendar,
-    // MenuStudySessions, MenuTasks, MenuEvents, MenuReminders; empty when none is.
-    QString CurrentModeEntry() const;
 
     // ---- Procedures ----
     void RefreshMainView();
@@ -196,10 +186,7 @@ public:
     bool WritePreferencesFile();
     // The wheel: three small steps of the grid's scroll bar per notch, while it is enabled.
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
-    void DrawStatusBar();
     // The bar along the bottom of the client area, drawn; the grid layouts end with this.
-    void PlaceStatusBar() override;
-    void TimerStatusBar_Timer();
     void TrayIconActivated(int reason);  // a QSystemTrayIcon::ActivationReason
     void BuildTrayPopup();
     // The windows the load creates hidden, in loading order; the unload takes them back
@@ -219,13 +206,12 @@ public:
     ListFilterBar& Filters() override { return *filters_; }
     CalendarPanel& Calendar() override { return *calendar_; }
     MainGrid& Grid() override { return *grid_; }
-    Mode CurrentMode() const override { return currentMode(); }
     PendingCalls& Commands() override { return Pending; }
-    void SwitchToMode(Mode mode) override;
     void EndProgramFromTray() override { UnloadMainWindow(kUnloadProgram); }
     MainViewPort& ViewPort() override { return *this; }
-    bool ModeChecked(Mode mode) const override { return modeChecked(mode); }
-    bool IsSwitchingMode() const override { return ModeSwitching; }
+    ModeSwitcher& Modes() override { return *modes_; }
+    StatusBar& Status() override { return *status_; }
+    void Note(const QString& call) override { CallLog << call; }
     void FocusGrid() override;
     // Runs the body of an event handler. A failure is reported once, in one message, and
     // the program goes on; onFailure runs before the message.
@@ -255,13 +241,6 @@ public:
     void setAlertButtonVisible(int index, bool visible) override;
     void setAlertTexts(const QString& due, const QString& amount, const QString& when) override;
 
-    // Mode switches: each runs a complete switch, also into the current mode.
-    void SetCalendarMode();
-    void SetHomeworkMode();
-    void SetTaskMode();
-    void SetEventMode();
-    void SetStudySessionMode();
-    void SetRemindersMode();
 
 
 
@@ -325,6 +304,8 @@ public:
 private:
     // The parts of the window (made after the fields above, which they use, and before the
     // compatibility face below, which refers into them).
+    std::unique_ptr<StatusBar> status_;
+    std::unique_ptr<ModeSwitcher> modes_;
     std::unique_ptr<StudyStopwatch> stopwatch_;
     std::unique_ptr<ListFilterBar> filters_;
     std::unique_ptr<CalendarPanel> calendar_;
@@ -332,6 +313,24 @@ private:
 
 public:
     // ---- The compatibility face: what the tests and tools reach, forwarded to the parts ----
+    // The modes. The mode, start-day and start-mode entries by name: a mode entry is checked
+    // when its mode is current.
+    bool IsChecked(const QString& menuName) const;
+    void SetChecked(const QString& menuName, bool checked);
+    // The current mode's entry, such as "MenuTasks"; empty with no mode.
+    QString CurrentModeEntry() const;
+    bool& ModeSwitching;
+    // Each runs a complete switch, also into the current mode.
+    void SetCalendarMode();
+    void SetHomeworkMode();
+    void SetTaskMode();
+    void SetEventMode();
+    void SetStudySessionMode();
+    void SetRemindersMode();
+    QString& StatusText;
+    void DrawStatusBar();
+    void PlaceStatusBar();
+    void TimerStatusBar_Timer();
     // The study stopwatch.
     double& StudySeconds;
     double& StudyMinutes;
@@ -425,13 +424,8 @@ private:
     void RemoveAnnouncementFile();
     void ShowTermLabels();
     void StartModeCommand(const QString& entry, const QString& mode);
-    void SetPicture(PictureBox* box, const QString& stashName);
-    void SetPicture(const QString& control, const QString& stashName);
 
     // Central refresh, mode switches, list and range filters, calendar panel.
-    void SwitchMode(const ModeSwitch& mode);
-    // The handlers of the mode entries and mode bar; false for a control that is not one.
-    bool ModeCommand(const QString& name);
 
     StashPictures stash_;
     QHash<QString, bool> checks_;
@@ -440,7 +434,6 @@ private:
 
     // ---- Life cycle, preferences, status bar, notification area ----
     void SetUpTrayIcon();
-    void PaintStatusBar();
     void SetFrameGeometry();
     bool FitFrameOnceKnown();
     QMargins FrameMargins() const;

@@ -13,6 +13,7 @@
 #include "grid/Scrolling.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/MainGrid.h"
+#include "mainwindow/ModeSwitcher.h"
 #include "mainwindow/Tray.h"
 #include "platform/Gui.h"
 #include "platform/MouseWheel.h"
@@ -42,10 +43,10 @@ void frmMain::Form_Activate() {
     const int i = PendingGotoIndex;
     RunHandler(QStringLiteral("Form_Activate"), [this, i] {
         if (PendingGotoKind == QLatin1String("Task")) {
-            if (!IsChecked(QStringLiteral("MenuTasks"))) SetTaskMode();
+            if (modes_->Current() != Mode::Tasks) modes_->SwitchTo(Mode::Tasks);
             Pending.EditTask(i);
         } else if (PendingGotoKind == QLatin1String("Homework")) {
-            if (!IsChecked(QStringLiteral("MenuHomework"))) SetHomeworkMode();
+            if (modes_->Current() != Mode::Homework) modes_->SwitchTo(Mode::Homework);
             Pending.EditAssignment(i);
         } else if (PendingGotoKind == QLatin1String("Event")) {
             // The day of the event, or of the series' current occurrence.
@@ -55,7 +56,7 @@ void frmMain::Form_Activate() {
             const QDate date = ReadDateText(day);
             if (date.isValid()) Month.SelectedDate = Month.ShownDate = date;
             // Switched even from Events mode, so the refresh shows that day.
-            SetEventMode();
+            modes_->SwitchTo(Mode::Events);
             Pending.EditEvent(i);
         }
     });

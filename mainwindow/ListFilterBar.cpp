@@ -4,6 +4,7 @@
 
 #include "calendar/MonthModel.h"
 #include "grid/PictureBoxes.h"
+#include "mainwindow/ModeSwitcher.h"
 #include "mainwindow/WindowGlue.h"
 #include "platform/Colors.h"
 
@@ -93,9 +94,7 @@ const ListFilterBar::Vocabulary* ListFilterBar::VocabularyOf(Mode mode) {
 }
 
 const ListFilterBar::Vocabulary* ListFilterBar::Current() const {
-    for (const Vocabulary& v : Vocabularies())
-        if (glue_.ModeChecked(v.mode)) return &v;
-    return nullptr;
+    return VocabularyOf(glue_.Modes().Current());
 }
 
 QString ListFilterBar::ListText() const {
@@ -162,8 +161,9 @@ void ListFilterBar::PaintViewMenusBackColor() {
 }
 
 bool ListFilterBar::PicksIgnored() const {
-    return glue_.ModeChecked(Mode::Calendar) || glue_.ModeChecked(Mode::Events) ||
-           glue_.IsSwitchingMode();
+    const ModeSwitcher& modes = glue_.Modes();
+    return modes.Current() == Mode::Calendar || modes.Current() == Mode::Events ||
+           modes.Switching();
 }
 
 void ListFilterBar::ComboList_Click() {

@@ -15,7 +15,9 @@
 #include "grid/Highlight.h"
 #include "grid/Scrolling.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/ModeSwitcher.h"
 #include "mainwindow/Pending.h"
+#include "mainwindow/StatusBar.h"
 #include "mainwindow/WindowGlue.h"
 #include "platform/Gui.h"
 #include "platform/Units.h"
@@ -114,7 +116,7 @@ QSize MainGrid::clientSize() const {
 }
 
 void MainGrid::placeStatusBar() {
-    glue_.PlaceStatusBar();
+    glue_.Status().Place();
 }
 
 MainViewPort& MainGrid::viewPort() {
@@ -203,7 +205,7 @@ void MainGrid::ShowEventList() {
 
 void MainGrid::RedrawCurrentList() {
     // The month view has no rows to scroll; with no mode, the Homework list.
-    const Mode mode = glue_.CurrentMode();
+    const Mode mode = glue_.Modes().Current();
     if (mode == Mode::Calendar) return;
     const Mode shown = mode == Mode::None ? Mode::Homework : mode;
     Layout(shown);
@@ -239,7 +241,7 @@ void MainGrid::picColHeader_Click(int index) {
 // ---- Clicks ----
 
 void MainGrid::picGrid_MouseDown(int /*Button*/, int /*Shift*/, double X, double Y) {
-    switch (HitRuleOf(glue_.CurrentMode())) {
+    switch (HitRuleOf(glue_.Modes().Current())) {
         case HitRule::Calendar:
             ClickedRow = grid::CalendarCellAt(MonthView, X, Y);
             break;
@@ -254,7 +256,7 @@ void MainGrid::picGrid_MouseDown(int /*Button*/, int /*Shift*/, double X, double
 
 void MainGrid::picGrid_MouseUp(int Button, int /*Shift*/, double X, double Y) {
     const int scaleHeight = ui_.grid.surface->height() * kTwipsPerPixel;
-    const Mode mode = glue_.CurrentMode();
+    const Mode mode = glue_.Modes().Current();
     const HitRule rule = HitRuleOf(mode);
     int hit = 0;
     switch (rule) {
@@ -473,12 +475,12 @@ void MainGrid::mnuPopupItems_Click(int index) {
             glue_.EndProgramFromTray();
         }
     } else if (tag.context == QLatin1String("calendar")) {
-        if (action == QLatin1String("view")) glue_.SwitchToMode(Mode::Calendar);
+        if (action == QLatin1String("view")) glue_.Modes().SwitchTo(Mode::Calendar);
     } else if (tag.context == QLatin1String("homework")) {
         if (action == QLatin1String("new"))
             commands.NewAssignment();
         else if (action == QLatin1String("view"))
-            glue_.SwitchToMode(Mode::Homework);
+            glue_.Modes().SwitchTo(Mode::Homework);
         else if (action == QLatin1String("GPA"))
             commands.ShowGPAWindow();
         else if (action == QLatin1String("custom"))
@@ -489,7 +491,7 @@ void MainGrid::mnuPopupItems_Click(int index) {
         if (action == QLatin1String("new"))
             commands.NewTask();
         else if (action == QLatin1String("view"))
-            glue_.SwitchToMode(Mode::Tasks);
+            glue_.Modes().SwitchTo(Mode::Tasks);
         else if (action == QLatin1String("custom"))
             glue_.EditColorsAndNames();
         else
@@ -499,7 +501,7 @@ void MainGrid::mnuPopupItems_Click(int index) {
             NewEventTime = QStringLiteral("9:00 AM");
             commands.NewEvent();
         } else if (action == QLatin1String("view")) {
-            glue_.SwitchToMode(Mode::Events);
+            glue_.Modes().SwitchTo(Mode::Events);
         } else if (action == QLatin1String("custom")) {
             glue_.EditColorsAndNames();
         } else {

@@ -10,7 +10,7 @@
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/ListFilterBar.h"
 #include "mainwindow/MainGrid.h"
-#include "mainwindow/ModeTable.h"
+#include "mainwindow/ModeSwitcher.h"
 #include "platform/Colors.h"
 #include "platform/Units.h"
 #include "schedule/DayMarks.h"
@@ -18,9 +18,7 @@
 #include "schedule/StudyRows.h"
 
 bool frmMain::modeChecked(Mode mode) const {
-    for (const ModeEntry& m : ModeEntries())
-        if (m.mode == mode) return IsChecked(QString::fromLatin1(m.entry));
-    return false;
+    return mode != Mode::None && modes_->Current() == mode;
 }
 
 QString frmMain::comboListText() const {

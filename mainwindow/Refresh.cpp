@@ -1,53 +1,87 @@
 // The central refresh: the calendar rebuild, the grid layout and view of the current mode
 // and the alert and study figures, in the order each reason and mode fixes; and the guard
-// every handler of this area runs its body in.
-#include <QHash>
+// every handler of the window runs its body in.
 #include <QScrollBar>
 #include <array>
 #include <exception>
+#include <vector>
 
 #include "mainwindow/CalendarPanel.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/MainGrid.h"
-#include "mainwindow/ModeTable.h"
+#include "mainwindow/ModeSwitcher.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 
 namespace {
 
-// The steps of the central refresh for each reason, per mode in the order of ModeEntries
-// (Homework, Calendar, Study Sessions, Tasks, Events, Today's Reminders).
-const QHash<QString, std::array<const char*, 6>>& RefreshTable() {
-    static const QHash<QString, std::array<const char*, 6>> table = {
-        {QStringLiteral("Mode Change"),
-         {"layout,restore,rebuild,view,alerts", "restore,rebuild,layout,view,alerts",
-          "layout,restore,rebuild,view", "layout,restore,rebuild,view",
-          "layout,restore,rebuild,view,alerts,scroll", "layout,today,view,rebuild,study"}},
-        {QStringLiteral("ViewChange"),
-         {"restore,rebuild,layout,view", "restore,rebuild,layout,view",
-          "restore,rebuild,layout,view", "restore,rebuild,layout,view",
-          "restore,rebuild,layout,view", "restore,layout,view,rebuild,study"}},
-        {QStringLiteral("Calendar"),
-         {"rebuild,layout,view", "rebuild,layout,view", "rebuild,layout,view",
-          "rebuild,layout,view", "rebuild,layout,view", "remark,layout,view,rebuild,study"}},
-        {QStringLiteral("StartDayofWeek"),
-         {"restore,rebuild", "restore,rebuild,layout,view", "restore,rebuild", "restore,rebuild",
-          "restore,rebuild", "restore,rebuild"}},
-        {QStringLiteral("NewRecord"),
-         {"restore,rebuild,layout,view,alerts", "restore,rebuild,layout,view,alerts",
-          "restore,rebuild,layout,view", "restore,rebuild,layout,view",
-          "restore,rebuild,layout,view,alerts", "restore,layout,view,rebuild,study"}},
-        {QStringLiteral("NewTerm"),
-         {"restore,rebuild,layout,view,alerts", "restore,rebuild,layout,view,alerts",
-          "restore,rebuild,layout,view", "", "", ""}},
-        {QStringLiteral("ColorChange"),
-         {"layout,view", "layout,view", "layout,view", "layout,view", "layout,view",
-          "layout,view"}},
-        {QStringLiteral("Resize"),
-         {"layout,view", "layout,view", "layout,view", "layout,view", "layout,view",
-          "layout,view"}},
+// The steps a refresh can take.
+enum class Step {
+    Layout,   // the current mode's grid frame
+    View,     // the current mode's view
+    Rebuild,  // the calendar month's build
+    Restore,  // the selected day back to the shown one, the month marks afresh
+    Remark,   // the month marks afresh
+    Today,    // the month marks afresh, today selected
+    Alerts,   // the alert buttons
+    Study,    // the study time of the selected day
+    Scroll,   // the Events day schedule at its row 11 when it can
+};
+
+using Steps = std::vector<Step>;
+
+struct RefreshRow {
+    const char* reason;
+    // Per mode in the order of the modes: Homework, Calendar, Study Sessions, Tasks, Events,
+    // Today's Reminders.
+    std::array<Steps, 6> steps;
+};
+
+// The steps of the central refresh for each reason.
+const std::vector<RefreshRow>& RefreshTable() {
+    using enum Step;
+    static const std::vector<RefreshRow> table = {
+        {"Mode Change",
+         {Steps{Layout, Restore, Rebuild, View, Alerts}, Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Layout, Restore, Rebuild, View}, Steps{Layout, Restore, Rebuild, View},
+          Steps{Layout, Restore, Rebuild, View, Alerts, Scroll},
+          Steps{Layout, Today, View, Rebuild, Study}}},
+        {"ViewChange",
+         {Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild, Layout, View},
+          Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild, Layout, View},
+          Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Layout, View, Rebuild, Study}}},
+        {"Calendar",
+         {Steps{Rebuild, Layout, View}, Steps{Rebuild, Layout, View}, Steps{Rebuild, Layout, View},
+          Steps{Rebuild, Layout, View}, Steps{Rebuild, Layout, View},
+          Steps{Remark, Layout, View, Rebuild, Study}}},
+        {"StartDayofWeek",
+         {Steps{Restore, Rebuild}, Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild},
+          Steps{Restore, Rebuild}, Steps{Restore, Rebuild}, Steps{Restore, Rebuild}}},
+        {"NewRecord",
+         {Steps{Restore, Rebuild, Layout, View, Alerts}, Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild, Layout, View},
+          Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Restore, Layout, View, Rebuild, Study}}},
+        {"NewTerm",
+         {Steps{Restore, Rebuild, Layout, View, Alerts}, Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Restore, Rebuild, Layout, View}, Steps{}, Steps{}, Steps{}}},
+        {"ColorChange",
+         {Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View},
+          Steps{Layout, View}, Steps{Layout, View}}},
+        {"Resize",
+         {Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View},
+          Steps{Layout, View}, Steps{Layout, View}}},
     };
     return table;
+}
+
+// The steps for a reason in a mode; none for a reason the table does not list or no mode.
+const Steps* StepsFor(const QString& reason, Mode mode) {
+    if (mode == Mode::None) return nullptr;
+    for (const RefreshRow& row : RefreshTable())
+        if (reason == QLatin1String(row.reason))
+            return &row.steps[std::size_t(int(mode) - int(Mode::Homework))];
+    return nullptr;
 }
 
 }  // namespace
@@ -77,36 +111,44 @@ void frmMain::RefreshMainView() {
 
     // The steps are chosen once, here: a refresh that runs inside one of them does not
     // change what this one does next.
-    const ModeEntry* mode = ModeOfEntry(CurrentModeEntry());
-    const auto row = RefreshTable().constFind(RefreshReason);
-    if (!mode || row == RefreshTable().constEnd()) return;
-    const int column = int(mode - ModeEntries().data());
-    const QStringList steps =
-        QString::fromLatin1((*row)[column]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const Mode mode = modes_->Current();
+    const Steps* steps = StepsFor(RefreshReason, mode);
+    if (!steps) return;
 
-    for (const QString& step : steps) {
-        if (step == QLatin1String("layout")) {
-            grid_->Layout(mode->mode);
-        } else if (step == QLatin1String("view")) {
-            grid_->View(mode->mode);
-        } else if (step == QLatin1String("rebuild")) {
-            calendar_->BuildCalendarMonth();
-        } else if (step == QLatin1String("restore")) {
-            Month.SelectedDate = Month.ShownDate;
-            Month.ShownMonth = 13;
-        } else if (step == QLatin1String("remark")) {
-            Month.ShownMonth = 13;
-        } else if (step == QLatin1String("today")) {
-            Month.ShownMonth = 13;
-            Month.SelectedDate = platform::Today();
-        } else if (step == QLatin1String("alerts")) {
-            UpdateAlertButtons();
-        } else if (step == QLatin1String("study")) {
-            CalcStudyTimeToday(Month.SelectedDate);
-        } else if (step == QLatin1String("scroll")) {
-            // The Events day schedule opens with its row 11 at the top when it can.
-            QScrollBar* scroll = ui_.grid.scroll;
-            scroll->setValue(scroll->maximum() >= 11 ? 11 : scroll->maximum());
+    for (const Step step : *steps) {
+        switch (step) {
+            case Step::Layout:
+                grid_->Layout(mode);
+                break;
+            case Step::View:
+                grid_->View(mode);
+                break;
+            case Step::Rebuild:
+                calendar_->BuildCalendarMonth();
+                break;
+            case Step::Restore:
+                Month.SelectedDate = Month.ShownDate;
+                Month.ShownMonth = 13;
+                break;
+            case Step::Remark:
+                Month.ShownMonth = 13;
+                break;
+            case Step::Today:
+                Month.ShownMonth = 13;
+                Month.SelectedDate = platform::Today();
+                break;
+            case Step::Alerts:
+                UpdateAlertButtons();
+                break;
+            case Step::Study:
+                CalcStudyTimeToday(Month.SelectedDate);
+                break;
+            case Step::Scroll: {
+                // The Events day schedule opens with its row 11 at the top when it can.
+                QScrollBar* scroll = ui_.grid.scroll;
+                scroll->setValue(scroll->maximum() >= 11 ? 11 : scroll->maximum());
+                break;
+            }
         }
     }
 }

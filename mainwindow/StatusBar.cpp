@@ -1,14 +1,14 @@
-// The status bar along the bottom of the main window: the current mode's caption at the
-// left and the date and time at the right, in a sunken frame, repainted every 10 seconds,
-// on every mode switch and after every grid layout.
-#include <QLayout>
-#include <QPainter>
-
-#include "mainwindow/ControlTable.h"
-#include "platform/FontNames.h"
-#include "mainwindow/Controls.h"
-#include "mainwindow/FrmMain.h"
 #include "mainwindow/StatusBar.h"
+
+#include <QLayout>
+#include <QMainWindow>
+#include <QPainter>
+#include <QTimer>
+
+#include "grid/PictureBoxes.h"
+#include "mainwindow/ControlTable.h"
+#include "mainwindow/WindowGlue.h"
+#include "platform/FontNames.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/LocaleFormats.h"
@@ -28,28 +28,38 @@ QString StatusClockText(const QDateTime& now) {
            platform::FormatMediumTime(now.time());
 }
 
-void frmMain::DrawStatusBar() {
-    CallLog << QStringLiteral("DrawStatusBar");
-    PaintStatusBar();
+StatusBar::StatusBar(const StatusBarUi& ui, WindowGlue& glue) : ui_(ui), glue_(glue) {}
+
+void StatusBar::Connect() {
+    connect(ui_.timer, &QTimer::timeout, this, [this] {
+        glue_.RunHandler(QStringLiteral("TimerStatusBar_Timer"), [this] { TimerStatusBar_Timer(); });
+    });
 }
 
-void frmMain::TimerStatusBar_Timer() {
-    DrawStatusBar();
+void StatusBar::Draw() {
+    glue_.Note(QStringLiteral("DrawStatusBar"));
+    Paint();
 }
 
-void frmMain::PlaceStatusBar() {
+void StatusBar::TimerStatusBar_Timer() {
+    Draw();
+}
+
+void StatusBar::Place() {
     // Hidden during the load, the window has not laid out its client area yet.
-    if (layout()) layout()->activate();
-    QWidget* bar = ui_.statusBar.bar;
+    QMainWindow& window = glue_.Window();
+    if (QLayout* layout = window.layout()) layout->activate();
+    const QWidget* client = window.centralWidget();
+    QWidget* bar = ui_.bar;
     const int height = platform::TwipsToPixels(kBarHeightTwips);
-    bar->setGeometry(0, ui_.client->height() - height, ui_.client->width(), height);
+    bar->setGeometry(0, client->height() - height, client->width(), height);
     bar->raise();
-    PaintStatusBar();
+    Paint();
 }
 
-void frmMain::PaintStatusBar() {
+void StatusBar::Paint() {
     using platform::TwipsToPixels;
-    DrawSurface* bar = ui_.statusBar.bar;
+    DrawSurface* bar = ui_.bar;
     bar->setBackColor(platform::ColorFromValue(kSysButtonFace));
     bar->clear();
     QImage& canvas = bar->canvas();
@@ -72,7 +82,7 @@ void frmMain::PaintStatusBar() {
     p.setPen(Qt::black);
     const QFontMetrics metrics(font, &canvas);
     const int baseline = TwipsToPixels(kTextTopTwips) + metrics.ascent();
-    p.drawText(QPoint(TwipsToPixels(kTextLeftTwips), baseline), StatusText);
+    p.drawText(QPoint(TwipsToPixels(kTextLeftTwips), baseline), Text);
     const QString clock = StatusClockText(platform::Now());
     p.drawText(
         QPoint(w - metrics.horizontalAdvance(clock) - TwipsToPixels(kTextLeftTwips), baseline),

@@ -10,6 +10,8 @@
 
 class CalendarPanel;
 class MainGrid;
+class ModeSwitcher;
+class StatusBar;
 class PendingCalls;
 class ListFilterBar;
 class QDate;
@@ -21,6 +23,8 @@ class WindowGlue {
 public:
     // Appends a call to the window's call log (the tests read it and may make a call fail).
     virtual void Record(const QString& call) = 0;
+    // Appends a call to the log that is only noted (no test can make it fail).
+    virtual void Note(const QString& call) = 0;
     // Runs the body of an event handler. A failure is reported once, in one message naming
     // the handler, and the program goes on; onFailure runs before the message.
     virtual void RunHandler(const QString& name, const std::function<void()>& body,
@@ -36,29 +40,23 @@ public:
     virtual ListFilterBar& Filters() = 0;
     virtual CalendarPanel& Calendar() = 0;
     virtual MainGrid& Grid() = 0;
+    virtual ModeSwitcher& Modes() = 0;
+    virtual StatusBar& Status() = 0;
     // The record commands and the long-lived windows.
     virtual PendingCalls& Commands() = 0;
     // The window as the schedule computations see it.
     virtual MainViewPort& ViewPort() = 0;
 
-    // The current mode, and a complete switch to a mode (also into the current one).
-    virtual Mode CurrentMode() const = 0;
-    virtual void SwitchToMode(Mode mode) = 0;
     // The colours-and-names window's command.
     virtual void EditColorsAndNames() = 0;
     // The notification-area menu's "Shutdown Tarrowquill".
     virtual void EndProgramFromTray() = 0;
-    // The status bar placed along the bottom of the client area and drawn.
-    virtual void PlaceStatusBar() = 0;
 
     // The pictures of the stash.
     virtual const StashPictures& Stash() const = 0;
     // Marks the month's days from cell 0's day on (the month build calls it).
     virtual void MarkCalendarDays(const QDate& cell0) = 0;
 
-    // Whether the mode's entry is checked, and whether a mode switch is running.
-    virtual bool ModeChecked(Mode mode) const = 0;
-    virtual bool IsSwitchingMode() const = 0;
 
     // Gives the grid the keyboard, when it is shown.
     virtual void FocusGrid() = 0;

@@ -281,10 +281,13 @@ TEST_F(Refresh, AFailureUnderAWindowHandlerIsReportedOnceAndTheWindowGoesOn) {
 }
 
 TEST_F(Refresh, TheWindowAnswersTheScheduleComputations) {
+    // The window is in one mode: of two entries checked, the first in the modes' order.
     Check({"MenuTasks", "MenuEvents"});
     EXPECT_EQ(w.currentMode(), Mode::Tasks);
-    EXPECT_TRUE(w.modeChecked(Mode::Events));
+    EXPECT_TRUE(w.modeChecked(Mode::Tasks));
+    EXPECT_FALSE(w.modeChecked(Mode::Events));
     EXPECT_FALSE(w.modeChecked(Mode::Homework));
+    EXPECT_FALSE(w.Menu("MenuEvents")->isChecked());
     w.SetTaskMode();
     EXPECT_EQ(w.comboListText(), "All");
     EXPECT_EQ(w.comboDateRangeText(), "All");
