@@ -1,25 +1,18 @@
-// The About box, and the main window's help commands: the compiled help file, the online
-// homework-help page, What's-This help and the About box's show.
+// The About box.
 #include "mainwindow/FrmAbout.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QWhatsThis>
 
 #include "calendar/StashPictures.h"
 #include "grid/Canvas.h"
-#include "mainwindow/Announcement.h"
 #include "mainwindow/Controls.h"
-#include "mainwindow/FrmMain.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/Tips.h"
-#include "platform/Files.h"
 #include "platform/Gui.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
-#include "platform/U3Env.h"
 #include "platform/Units.h"
 
 namespace {
@@ -101,84 +94,4 @@ void frmAbout::cmdOK_Click() {
 void frmAbout::lblDescription_Click() {
     // A browser that cannot be started is not reported.
     platform::OpenWebPage(kMakerHomeAddress);
-}
-
-// ---- The main window's help commands ----
-
-namespace {
-
-// The help messages: what went wrong with the file, its path, and what the user can do.
-void ReportHelpProblem(const QString& problem, const QString& path, const QString& advice) {
-    platform::MsgBox(problem + QStringLiteral(":\r\n") + path + QStringLiteral("\r\n\r\n") +
-                         advice,
-                     platform::Buttons::OK, platform::Icon::Exclamation,
-                     QStringLiteral("Tarrowquill - Help"));
-}
-
-void ReportNoHelpFile(const QString& path) {
-    ReportHelpProblem(QStringLiteral("The help file could not be found"), path,
-                      QStringLiteral("Tarrowquill's help is not installed. Help is available "
-                                     "once TarrowquillHelp.chm is placed in the program's "
-                                     "folder."));
-}
-
-void ReportNoHelpViewer(const QString& path) {
-    ReportHelpProblem(QStringLiteral("The help file could not be opened"), path,
-                      QStringLiteral("Tarrowquill's help is a compiled HTML help file (.chm). "
-                                     "Please install a viewer for such files, such as xCHM or "
-                                     "KchmViewer, and try again."));
-}
-
-}  // namespace
-
-void frmMain::OpenHelpFile() {
-    const QString path =
-        platform::JoinPath(platform::U3().deviceExecPath, QStringLiteral("TarrowquillHelp.chm"));
-    // Without the file no viewer could help: say which file is missing.
-    if (!QFileInfo(path).isFile()) return ReportNoHelpFile(path);
-    // The desktop may find no viewer only after the opener has started.
-    const platform::ShellResult viewer =
-        platform::OpenDocument(path, [window = QPointer<frmMain>(this), path] {
-            if (window && !window->IsUnloaded()) ReportNoHelpViewer(path);
-        });
-    if (!viewer.started) return ReportNoHelpViewer(path);
-    // The viewer's process is announced to the launcher and never taken back.
-    if (viewer.processId > 0) CreateAnnouncementFile(viewer.processId);
-}
-
-void frmMain::OpenHomeworkHelpPage() {
-    // A browser that cannot be started is not reported.
-    platform::OpenWebPage(kHomeworkHelpAddress);
-}
-
-void frmMain::picHelp_Click() {
-    QWhatsThis::enterWhatsThisMode();
-}
-
-void frmMain::InstallHelpTopics() {
-    // A What's-This click on a control of any of the program's windows opens the help
-    // file as Help > Help does (a viewer started for a file cannot be sent to one topic),
-    // with the same message when the file or a viewer for it is missing.
-    platform::SetHelpTopicHandler([window = QPointer<frmMain>(this)](int /*helpId*/) {
-        if (window && !window->IsUnloaded()) window->OpenHelpFile();
-    });
-}
-
-void frmMain::MenuAbout_Click() {
-    if (!about_) {
-        about_ = new frmAbout(this);
-        about_->Form_Load();
-    }
-    if (FirstShowAbout) {
-        about_->move(pos() +
-                     QPoint(3750 / platform::kTwipsPerPixel, 750 / platform::kTwipsPerPixel));
-        FirstShowAbout = false;
-    }
-    platform::ExecModal(*about_);
-    // The close box unloaded it: the next use makes it afresh, at the default place.
-    if (about_ && about_->Unloaded) delete about_;
-}
-
-frmAbout* frmMain::AboutWindow() const {
-    return about_;
 }

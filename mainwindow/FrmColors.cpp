@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWhatsThis>
 
+#include "calendar/StashPictures.h"
 #include "grid/Canvas.h"
 #include "grid/Frames.h"
 #include "grid/GridMouse.h"
@@ -16,7 +17,7 @@
 #include "grid/Scrolling.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/Dialogs.h"
-#include "mainwindow/FrmMain.h"
+#include "mainwindow/UnloadMode.h"
 #include "mainwindow/Pictures.h"
 #include "schedule/TypeTableInit.h"
 #include "platform/Activation.h"
@@ -93,7 +94,7 @@ void frmColorsName::Form_Activate() {
 }
 
 bool frmColorsName::Form_QueryUnload(int unloadMode) {
-    if (unloadMode != frmMain::kUnloadCloseBox) return false;
+    if (unloadMode != UnloadModes::kUnloadCloseBox) return false;
     ConfirmCancelName();
     return true;
 }
@@ -123,7 +124,7 @@ void frmColorsName::EndAsCancelled() {
 }
 
 void frmColorsName::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload(frmMain::kUnloadCloseBox))
+    if (Form_QueryUnload(UnloadModes::kUnloadCloseBox))
         event->ignore();
     else
         event->accept();
@@ -135,7 +136,8 @@ void frmColorsName::reject() {
 
 // ---- The colours window ----
 
-frmColors::frmColors(frmMain& main) : QDialog(&main), main_(main) {
+frmColors::frmColors(QWidget& owner, const StashPictures& stash, bool& firstShowColorsName)
+    : QDialog(&owner), stash_(stash), firstShowColorsName_(firstShowColorsName) {
     setObjectName(QStringLiteral("frmColors"));
     setWindowTitle(QStringLiteral("Tarrowquill - Colors and Names"));
     SetFixedClientTwips(this, 7455, 4470, kDialogBackColor);
@@ -272,13 +274,13 @@ void frmColors::Form_Deactivate() {
 }
 
 bool frmColors::Form_QueryUnload(int unloadMode) {
-    if (unloadMode != frmMain::kUnloadCloseBox) return false;
+    if (unloadMode != UnloadModes::kUnloadCloseBox) return false;
     ConfirmCancelColors();
     return true;
 }
 
 void frmColors::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload(frmMain::kUnloadCloseBox))
+    if (Form_QueryUnload(UnloadModes::kUnloadCloseBox))
         event->ignore();
     else
         event->accept();
@@ -336,9 +338,9 @@ void frmColors::ButtonName_Click() {
     name_->TextBoxDefaultName()->setText(ColorListName.at(i));
     const QString shown = ColorListCustomName.at(i);
     name_->TextBoxCustomName()->setText(shown);
-    if (main_.FirstShowColorsName) {
+    if (firstShowColorsName_) {
         name_->move(pos() + QPoint(1500 / kTwipsPerPixel, 750 / kTwipsPerPixel));
-        main_.FirstShowColorsName = false;
+        firstShowColorsName_ = false;
     }
     platform::ExecModal(*name_);
     // A name the user left as it was stays as it is stored (not cut or trimmed).
@@ -474,41 +476,5 @@ QScrollBar* frmColors::gridScroll() {
 }
 
 QPixmap frmColors::stashPicture(const QString& name) const {
-    return main_.Stash().Picture(name);
-}
-
-// ---- The main window's command ----
-
-void frmMain::LoadColorsWindow() {
-    if (colors_) return;
-    colors_ = new frmColors(*this);
-    colors_->Form_Load();
-}
-
-void frmMain::UnloadColorsWindow() {
-    // The program ends: no question is asked, whatever the window holds.
-    delete colors_;
-}
-
-void frmMain::EditColorsAndNames() {
-    Record(QStringLiteral("EditColorsAndNames"));
-    LoadColorsWindow();
-    AddClassRows(Types, store);
-    static_cast<ColorLists&>(*colors_) = ColorListsFromTypeTable(Types);
-    colors_->SkipActivate = false;
-    if (FirstShowColors) {
-        colors_->move(pos() +
-                      QPoint(2250 / platform::kTwipsPerPixel, 1725 / platform::kTwipsPerPixel));
-        FirstShowColors = false;
-    }
-    platform::ExecModal(*colors_);
-    // The program may have ended while the window was open.
-    if (unloaded_ || !colors_ || colors_->Cancelled) return;
-    ApplyColorLists(*colors_, Types, store);
-    SaveTermsAndClasses(store);
-    RefreshFor(QStringLiteral("ColorChange"));
-}
-
-frmColors* frmMain::ColorsWindow() const {
-    return colors_;
+    return stash_.Picture(name);
 }

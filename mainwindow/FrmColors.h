@@ -17,7 +17,7 @@
 
 class QLineEdit;
 class QScrollBar;
-class frmMain;
+class StashPictures;
 
 // The custom-name dialog ("Change Default Name").
 class frmColorsName : public QDialog, public platform::EndsAsCancelled {
@@ -61,7 +61,7 @@ class frmColors : public QDialog,
 public:
     // Built hidden, owned by the main window, whose stash pictures and custom-name
     // first-show flag it uses.
-    explicit frmColors(frmMain& main);
+    frmColors(QWidget& owner, const StashPictures& stash, bool& firstShowColorsName);
     ~frmColors() override;
 
     bool Changed = false;       // a colour, a custom name or the defaults changed
@@ -127,7 +127,8 @@ private:
     // The selected row's position from 0, or -1 when no row of the list is selected.
     int SelectedIndex() const;
 
-    frmMain& main_;
+    const StashPictures& stash_;
+    bool& firstShowColorsName_;
     DrawSurface* grid_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     std::unique_ptr<frmColorsName> name_;

@@ -2,13 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,44 +12,34 @@
 #include <exception>
 
 #include "mainwindow/Announcement.h"
-#include "mainwindow/ControlTable.h"
-#include "mainwindow/MainWindowUi.h"
-#include "mainwindow/Controls.h"
 #include "mainwindow/CalendarPanel.h"
-#include "mainwindow/ExportCommands.h"
+#include "mainwindow/ChildWindows.h"
+#include "mainwindow/ControlTable.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/ListFilterBar.h"
 #include "mainwindow/MainGrid.h"
 #include "mainwindow/ModeSwitcher.h"
 #include "mainwindow/Pictures.h"
+#include "mainwindow/StartupEntry.h"
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/StudyStopwatch.h"
 #include "mainwindow/Tray.h"
 #include "mainwindow/WindowGeometry.h"
-#include "planner/PlannerWindows.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Files.h"
 #include "platform/Gui.h"
 #include "platform/Messages.h"
+#include "platform/Shell.h"
 #include "platform/U3Env.h"
 #include "platform/Units.h"
-#include "reminders/FrmAlert.h"
-#include "reminders/FrmReminders.h"
-#include "school/SchoolCommands.h"
+#include "schedule/DayMarks.h"
+#include "schedule/StudyAlert.h"
+#include "schedule/StudyRows.h"
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/TermSelection.h"
-
-namespace {
-
-// The controls whose Click handler another part of the program specifies.
-bool HasClickHandler(const QString& name) {
-    static const QStringList names = {"LabelBarWeb", "PictureBarWeb", "picHelp"};
-    return names.contains(name);
-}
-
-}  // namespace
 
 frmMain::frmMain(Store& s, QWidget* parent)
     : QMainWindow(parent),
@@ -66,6 +51,9 @@ frmMain::frmMain(Store& s, QWidget* parent)
       calendar_(std::make_unique<CalendarPanel>(ui_.calendar, ui_.heading, ui_.optionsMenu, *this,
                                                 Month)),
       grid_(std::make_unique<MainGrid>(ui_, *this, store, Rows, Month)),
+      windows_(std::make_unique<ChildWindows>(
+          ui_, *this, store, Month, Rows, Types, ShowTipsAtStartup, CurrentTip,
+          GoToRequest{PendingGoto, PendingGotoKind, PendingGotoIndex})),
       ModeSwitching(modes_->SwitchingFlag()),
       StatusText(status_->Text),
       StudySeconds(stopwatch_->Seconds),
@@ -106,17 +94,37 @@ frmMain::frmMain(Store& s, QWidget* parent)
       NewEventTime(grid_->NewEventTime),
       MonthView(grid_->MonthView),
       ShowPopupMenu(grid_->ShowPopupMenu),
-      planner_(std::make_unique<PlannerWindows>(EditorHost, EditorHost)) {
+      Pending(*windows_),
+      School(windows_->School),
+      RemindersWindow(windows_->RemindersWindow),
+      AlertWindow(windows_->AlertWindow),
+      FirstShowAssignment(windows_->FirstShowAssignment),
+      FirstShowSelectCourseSchedule(windows_->FirstShowSelectCourseSchedule),
+      FirstShowCourseSchedule(windows_->FirstShowCourseSchedule),
+      FirstShowTask(windows_->FirstShowTask),
+      FirstShowRecurrence(windows_->FirstShowRecurrence),
+      FirstShowEvent(windows_->FirstShowEvent),
+      FirstShowColors(windows_->FirstShowColors),
+      FirstShowColorsName(windows_->FirstShowColorsName),
+      FirstShowAbout(windows_->FirstShowAbout),
+      FirstShowAlert(windows_->FirstShowAlert),
+      FirstShowReminders(windows_->FirstShowReminders),
+      FirstShowGPA(windows_->FirstShowGPA),
+      AlertDueText(windows_->AlertDueText),
+      AlertAmountText(windows_->AlertAmountText),
+      AlertWhenText(windows_->AlertWhenText) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
     setWindowIcon(QIcon(MainWindowPicture(QStringLiteral("AppIcon"), stash_)));
     ui_.setupUi(*this, stash_);
-    ConnectControls();
-    ConnectMenus();
-    ConnectTimers();
+    // Each menu entry, button and timer reaches its own handler, connected by its part.
     status_->Connect();
     modes_->Connect(*ui_.mouse);
     stopwatch_->Connect();
+    windows_->Connect(*ui_.mouse);
+    ConnectStartModes();
+    connect(ui_.fileMenu.exit, &QAction::triggered, this,
+            [this] { RunHandler(QStringLiteral("MenuExit_Click"), [this] { MenuExit_Click(); }); });
     platform::FollowActivation(
         this, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     filters_->Connect();
@@ -126,104 +134,6 @@ frmMain::frmMain(Store& s, QWidget* parent)
 
 frmMain::~frmMain() {
     platform::StopFollowingActivation(this);
-}
-
-// ---- The handlers of the controls, menus and timers ----
-
-void frmMain::ConnectControls() {
-    for (const ControlSpec& spec : MainWindowControls()) {
-        QWidget* w = Control(spec.name, spec.index);
-        // The parts of the window connect their own buttons.
-        if (w == ui_.stopwatch.start || w == ui_.stopwatch.reset || w == ui_.stopwatch.seconds)
-            continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, button] { OnControlClicked(button); });
-    }
-    connect(ui_.mouse, &MouseNotifier::clicked, this, &frmMain::OnControlClicked);
-}
-
-void frmMain::ConnectMenus() {
-    for (const MenuSpec& spec : MainWindowMenus()) {
-        if (spec.checkable) checks_.insert(spec.name, spec.checked);
-        if (spec.submenu || spec.separator) continue;
-        QAction* action = Menu(spec.name, spec.index);
-        // The calendar panel's and the mode switcher's own.
-        if (calendar_->OwnsStartDayEntry(action) || modes_->ModeOfEntry(action) != Mode::None)
-            continue;
-        connect(action, &QAction::triggered, this, [this, action] { OnMenuTriggered(action); });
-    }
-}
-
-void frmMain::ConnectTimers() {
-    for (const TimerSpec& spec : MainWindowTimers()) {
-        const QString name = spec.name;
-        // The stopwatch's and the calendar panel's own.
-        if (name == QLatin1String("Timer1") || name == QLatin1String("TimerButton") ||
-            name == QLatin1String("TimerStatusBar"))
-            continue;
-        connect(Timer(name), &QTimer::timeout, this, [this, name] {
-            RunHandler(name + QStringLiteral("_Timer"), [this, &name] {
-                if (name == QLatin1String("TimerTip"))
-                    TimerTip_Timer();
-                else
-                    Pending.Handler(name + QStringLiteral("_Timer"));
-            });
-        });
-    }
-}
-
-// ---- Lookups and the check model ----
-
-QWidget* frmMain::Control(const QString& name, int index) const {
-    return ui_.control(name, index);
-}
-
-QAction* frmMain::Menu(const QString& name, int index) const {
-    return ui_.menu(name, index);
-}
-
-QMenu* frmMain::SubMenu(const QString& name) const {
-    return ui_.subMenu(name);
-}
-
-QTimer* frmMain::Timer(const QString& name) const {
-    return ui_.timer(name);
-}
-
-
-// ---- Handlers ----
-
-void frmMain::OnMenuTriggered(QAction* action) {
-    const QString name = action->objectName();
-    if (action->isCheckable()) action->setChecked(IsChecked(name));
-    const int index = action->property("index").isValid() ? action->property("index").toInt() : -1;
-    RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
-        if (name == QLatin1String("MenuStartFull"))
-            return StartModeCommand(name, QStringLiteral("Full"));
-        if (name == QLatin1String("MenuStartMin"))
-            return StartModeCommand(name, QStringLiteral("Min"));
-        if (name == QLatin1String("MenuStartTray"))
-            return StartModeCommand(name, QStringLiteral("Tray"));
-        if (name == QLatin1String("MenuStartNo"))
-            return StartModeCommand(name, QStringLiteral("No"));
-        if (name == QLatin1String("MenuExit")) return MenuExit_Click();
-        if (name == QLatin1String("MenuPopupReminders")) return Pending.ShowRemindersWindow();
-        if (RunWindowCommand(name)) return;
-        if (ExportMenuCommand(*this, name)) return;
-        Pending.Handler(name + QStringLiteral("_Click"), index);
-    });
-}
-
-void frmMain::OnControlClicked(QWidget* control) {
-    const QString name = control->objectName();
-    const int index =
-        control->property("index").isValid() ? control->property("index").toInt() : -1;
-    if (qobject_cast<QAbstractButton*>(control) || HasClickHandler(name))
-        RunHandler(name + QStringLiteral("_Click"), [this, &name, index] {
-            if (RunWindowCommand(name)) return;
-            Pending.Handler(name + QStringLiteral("_Click"), index);
-        });
 }
 
 bool frmMain::Form_LinkExecute(const QString& /*command*/) {
@@ -250,15 +160,15 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     s.push_back(step("TrayIcon", [this] { AddTrayIcon(); }));
     s.push_back(step("HelpIds", [this] {
         AssignHelpIds();
-        InstallHelpTopics();
+        windows_->InstallHelpTopics();
     }));
     s.push_back(step("Counters", [this] {
         ui_.calendar.repeat->stop();
         stopwatch_->StopForLoad();
         store.TermsSaved = store.ClassesSaved = store.AssignmentsSaved = store.TasksSaved =
             store.EventsSaved = false;
-        RowHeight = 22;
-        EventRowHeight = 24;
+        grid_->RowHeight = 22;
+        grid_->EventRowHeight = 24;
     }));
     s.push_back(step("SizeAndPlace", [this] { SizeAndCentre(); }));
     s.push_back(step("MinimumSize", [this] {
@@ -277,8 +187,8 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     s.push_back(
         step("Dates", [this] { Month.SelectedDate = Month.ShownDate = platform::Today(); }));
     s.push_back(step("GridState", [this] {
-        GridMargin = 100;
-        TopRow = 1;
+        grid_->GridMargin = 100;
+        grid_->TopRow = 1;
         ui_.statusBar.bar->raise();
     }));
     s.push_back(step("Announcement", [this] { WriteAnnouncementFile(); }));
@@ -298,18 +208,20 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
         ui_.helpMenu.data->setEnabled(false);
     }));
     s.push_back(step("GridSortAndFirstShow", [this] {
-        SortDirection = 1;
-        SortColumn = 8;
-        ClickedRow = 0;
-        for (bool* flag : {&FirstShowAssignment, &FirstShowSelectCourseSchedule,
-                           &FirstShowCourseSchedule, &FirstShowTask, &FirstShowRecurrence,
-                           &FirstShowEvent, &FirstShowColors, &FirstShowColorsName, &FirstShowAbout,
-                           &FirstShowAlert, &FirstShowReminders, &FirstShowGPA})
+        grid_->SortDirection = 1;
+        grid_->SortColumn = 8;
+        grid_->ClickedRow = 0;
+        ChildWindows& w = *windows_;
+        for (bool* flag : {&w.FirstShowAssignment, &w.FirstShowSelectCourseSchedule,
+                           &w.FirstShowCourseSchedule, &w.FirstShowTask, &w.FirstShowRecurrence,
+                           &w.FirstShowEvent, &w.FirstShowColors, &w.FirstShowColorsName,
+                           &w.FirstShowAbout, &w.FirstShowAlert, &w.FirstShowReminders,
+                           &w.FirstShowGPA})
             *flag = true;
     }));
     s.push_back(step("LongLivedWindows", [this] {
-        for (const QString& name : LongLivedWindowNames())
-            Pending.LoadWindow(name);
+        for (const QString& name : ChildWindows::LongLivedWindowNames())
+            windows_->LoadWindow(name);
     }));
     s.push_back(step("ListSelections", [this] {
         filters_->SkipSelectionSave = true;
@@ -320,7 +232,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     s.push_back(step("WeekdayHeaders", [this] { calendar_->SetupWeekdayHeaders(); }));
     s.push_back(step("CurrentTerm", [this] {
         SelectCurrentTerm(store, ActiveTerm, [this] {
-            ShowTermLabels();
+            windows_->ShowTermLabels();
             RefreshReason = QStringLiteral("NewTerm");
             RefreshMainView();
         });
@@ -329,7 +241,7 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     s.push_back(step("StudyTimer", [this] { stopwatch_->Init(); }));
     s.push_back(step("TipTimer", [this] { ui_.tipTimer->start(); }));
     s.push_back(step("PendingGoto", [this] { PendingGoto = false; }));
-    s.push_back(step("ReminderTimer", [this] { Pending.StartReminderTimer(); }));
+    s.push_back(step("ReminderTimer", [this] { windows_->StartReminderTimer(); }));
     return s;
 }
 
@@ -367,7 +279,7 @@ void frmMain::AddTrayIcon() {
 
 void frmMain::AssignHelpIds() {
     for (const ControlSpec& spec : MainWindowControls())
-        if (spec.helpId) platform::SetHelpId(Control(spec.name, spec.index), spec.helpId);
+        if (spec.helpId) platform::SetHelpId(ui_.control(spec.name, spec.index), spec.helpId);
 }
 
 void frmMain::SizeAndCentre() {
@@ -395,205 +307,296 @@ void frmMain::RemoveAnnouncementFile() {
     if (announced_ && platform::RemoveFile(AnnouncementFilePath())) announced_ = false;
 }
 
-TermLabels TermLabelTexts(const Store& store, const QDate& today) {
-    const QString& name = store.CurrentTermName;
-    if (name.isEmpty() || name == QLatin1String("DELETED RECORD"))
-        return {QStringLiteral("No Term Selected"), QString()};
-    const qint64 n = today.daysTo(store.CurrentTermEnd);
-    if (n == 1) return {name, QStringLiteral("1 day left in the term")};
-    if (n > 1) return {name, QStringLiteral("%1 days left in the term").arg(n)};
-    return {name, QStringLiteral("0 Days Left in Term")};
+// ---- The start modes: the autostart entry ----
+
+void frmMain::ConnectStartModes() {
+    const OptionsMenuUi& o = ui_.optionsMenu;
+    startModes_ = {{{o.startFull, "Full", o.startFull->isChecked()},
+                    {o.startMin, "Min", o.startMin->isChecked()},
+                    {o.startTray, "Tray", o.startTray->isChecked()},
+                    {o.startNo, "No", o.startNo->isChecked()}}};
+    for (StartModeEntry& mode : startModes_)
+        connect(mode.entry, &QAction::triggered, this, [this, &mode] {
+            // A checkable entry toggles itself before its handler runs: its check goes back
+            // to the model's first.
+            mode.entry->setChecked(mode.checked);
+            RunHandler(mode.entry->objectName() + QStringLiteral("_Click"),
+                       [this, &mode] { StartModeCommand(mode); });
+        });
 }
 
-void frmMain::ShowTermLabels() {
-    const TermLabels labels = TermLabelTexts(store, platform::Today());
-    ui_.termBox.term->setText(labels.term);
-    ui_.termBox.daysLeft->setText(labels.daysLeft);
+frmMain::StartModeEntry* frmMain::StartModeOf(const QAction* entry) {
+    for (StartModeEntry& mode : startModes_)
+        if (entry && mode.entry == entry) return &mode;
+    return nullptr;
 }
 
-void frmMain::StartModeCommand(const QString& entry, const QString& mode) {
-    if (IsChecked(entry)) return;
-    for (const char* e : {"MenuStartFull", "MenuStartMin", "MenuStartTray", "MenuStartNo"})
-        SetChecked(QString::fromLatin1(e), entry == QLatin1String(e));
-    AutoStart = mode;
-    if (mode == QLatin1String("No"))
+void frmMain::StartModeCommand(StartModeEntry& chosen) {
+    if (chosen.checked) return;
+    for (StartModeEntry& mode : startModes_) {
+        mode.checked = &mode == &chosen;
+        mode.entry->setChecked(mode.checked);
+    }
+    AutoStart = QString::fromLatin1(chosen.mode);
+    if (AutoStart == QLatin1String("No"))
         DeleteStartupShortcut();
     else
         CopyStartupShortcut();
 }
 
-// ---- The compatibility face ----
-
-void frmMain::InitStudyTimer() {
-    stopwatch_->Init();
+void frmMain::CheckStartModeOfAutoStart() {
+    for (StartModeEntry& mode : startModes_) {
+        mode.checked = AutoStart == QLatin1String(mode.mode);
+        mode.entry->setChecked(mode.checked);
+    }
 }
 
-void frmMain::DrawStudyTimer() {
-    stopwatch_->Draw();
+void frmMain::CopyStartupShortcut() {
+    Record(QStringLiteral("CopyStartupShortcut"));
+    // The entry starts this program file with the launcher's variables it was started with.
+    InstallStartupEntry(platform::MakeSpecialFolder(platform::kFolderAltStartup),
+                        QCoreApplication::applicationFilePath(), platform::U3());
 }
 
-void frmMain::ButtonStart_Click() {
-    stopwatch_->ButtonStart_Click();
+void frmMain::DeleteStartupShortcut() {
+    Record(QStringLiteral("DeleteStartupShortcut"));
+    RemoveStartupEntry(platform::GetSpecialFolderPath(platform::kFolderAltStartup));
 }
 
-void frmMain::ButtonReset_Click() {
-    stopwatch_->ButtonReset_Click();
+// ---- The central refresh and the handlers' guard ----
+
+namespace {
+
+// The steps a refresh can take.
+enum class Step {
+    Layout,   // the current mode's grid frame
+    View,     // the current mode's view
+    Rebuild,  // the calendar month's build
+    Restore,  // the selected day back to the shown one, the month marks afresh
+    Remark,   // the month marks afresh
+    Today,    // the month marks afresh, today selected
+    Alerts,   // the alert buttons
+    Study,    // the study time of the selected day
+    Scroll,   // the Events day schedule at its row 11 when it can
+};
+
+using Steps = std::vector<Step>;
+
+struct RefreshRow {
+    const char* reason;
+    // Per mode in the order of the modes: Homework, Calendar, Study Sessions, Tasks, Events,
+    // Today's Reminders.
+    std::array<Steps, 6> steps;
+};
+
+// The steps of the central refresh for each reason.
+const std::vector<RefreshRow>& RefreshTable() {
+    using enum Step;
+    static const std::vector<RefreshRow> table = {
+        {"Mode Change",
+         {Steps{Layout, Restore, Rebuild, View, Alerts}, Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Layout, Restore, Rebuild, View}, Steps{Layout, Restore, Rebuild, View},
+          Steps{Layout, Restore, Rebuild, View, Alerts, Scroll},
+          Steps{Layout, Today, View, Rebuild, Study}}},
+        {"ViewChange",
+         {Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild, Layout, View},
+          Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild, Layout, View},
+          Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Layout, View, Rebuild, Study}}},
+        {"Calendar",
+         {Steps{Rebuild, Layout, View}, Steps{Rebuild, Layout, View}, Steps{Rebuild, Layout, View},
+          Steps{Rebuild, Layout, View}, Steps{Rebuild, Layout, View},
+          Steps{Remark, Layout, View, Rebuild, Study}}},
+        {"StartDayofWeek",
+         {Steps{Restore, Rebuild}, Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild},
+          Steps{Restore, Rebuild}, Steps{Restore, Rebuild}, Steps{Restore, Rebuild}}},
+        {"NewRecord",
+         {Steps{Restore, Rebuild, Layout, View, Alerts}, Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Restore, Rebuild, Layout, View}, Steps{Restore, Rebuild, Layout, View},
+          Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Restore, Layout, View, Rebuild, Study}}},
+        {"NewTerm",
+         {Steps{Restore, Rebuild, Layout, View, Alerts}, Steps{Restore, Rebuild, Layout, View, Alerts},
+          Steps{Restore, Rebuild, Layout, View}, Steps{}, Steps{}, Steps{}}},
+        {"ColorChange",
+         {Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View},
+          Steps{Layout, View}, Steps{Layout, View}}},
+        {"Resize",
+         {Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View}, Steps{Layout, View},
+          Steps{Layout, View}, Steps{Layout, View}}},
+    };
+    return table;
 }
 
-void frmMain::ButtonSeconds_Click() {
-    stopwatch_->ButtonSeconds_Click();
+// The steps for a reason in a mode; none for a reason the table does not list or no mode.
+const Steps* StepsFor(const QString& reason, Mode mode) {
+    if (mode == Mode::None) return nullptr;
+    for (const RefreshRow& row : RefreshTable())
+        if (reason == QLatin1String(row.reason))
+            return &row.steps[std::size_t(int(mode) - int(Mode::Homework))];
+    return nullptr;
 }
 
-void frmMain::Timer1_Timer() {
-    stopwatch_->Timer1_Timer();
+}  // namespace
+
+void frmMain::Record(const QString& call) {
+    CallLog << call;
+    if (OnCall) OnCall(call);
 }
 
-void frmMain::InitListSelections() {
-    filters_->InitListSelections();
+bool frmMain::IsRefreshing() const {
+    return RefreshReason != QLatin1String("None");
 }
 
-void frmMain::SaveListSelections() {
-    filters_->SaveListSelections();
+void frmMain::RefreshFor(const QString& reason) {
+    RefreshReason = reason;
+    RefreshMainView();
 }
 
-void frmMain::RestoreListSelections() {
-    filters_->RestoreListSelections();
+void frmMain::RefreshMainView() {
+    // The reason goes back to "None" on every way out, a failed step included, so the list
+    // and range choosers never stay blocked.
+    struct ResetReason {
+        QString& reason;
+        ~ResetReason() { reason = QStringLiteral("None"); }
+    } reset{RefreshReason};
+    Record(QStringLiteral("RefreshMainView(%1)").arg(RefreshReason));
+
+    // The steps are chosen once, here: a refresh that runs inside one of them does not
+    // change what this one does next.
+    const Mode mode = modes_->Current();
+    const Steps* steps = StepsFor(RefreshReason, mode);
+    if (!steps) return;
+
+    for (const Step step : *steps) {
+        switch (step) {
+            case Step::Layout:
+                grid_->Layout(mode);
+                break;
+            case Step::View:
+                grid_->View(mode);
+                break;
+            case Step::Rebuild:
+                calendar_->BuildCalendarMonth();
+                break;
+            case Step::Restore:
+                Month.SelectedDate = Month.ShownDate;
+                Month.ShownMonth = 13;
+                break;
+            case Step::Remark:
+                Month.ShownMonth = 13;
+                break;
+            case Step::Today:
+                Month.ShownMonth = 13;
+                Month.SelectedDate = platform::Today();
+                break;
+            case Step::Alerts:
+                UpdateAlertButtons();
+                break;
+            case Step::Study:
+                CalcStudyTimeToday(Month.SelectedDate);
+                break;
+            case Step::Scroll: {
+                // The Events day schedule opens with its row 11 at the top when it can.
+                QScrollBar* scroll = ui_.grid.scroll;
+                scroll->setValue(scroll->maximum() >= 11 ? 11 : scroll->maximum());
+                break;
+            }
+        }
+    }
 }
 
-void frmMain::PaintViewMenusBackColor() {
-    filters_->PaintViewMenusBackColor();
+void frmMain::RunHandler(const QString& name, const std::function<void()>& body,
+                         const std::function<void()>& onFailure) {
+    QString failure;
+    try {
+        body();
+        return;
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    if (onFailure) onFailure();
+    platform::MsgBox(QStringLiteral("An unexpected error occurred in Tarrowquill (%1: %2).\r\n\r\n"
+                                    "Tarrowquill goes on. If the window does not look right, "
+                                    "change the mode or the day to draw it again.")
+                         .arg(name, failure),
+                     platform::Buttons::OK, platform::Icon::Exclamation,
+                     QStringLiteral("Tarrowquill"));
 }
 
-void frmMain::ComboList_Click() {
-    filters_->ComboList_Click();
+// ---- The window as the schedule computations see it ----
+
+namespace {
+
+void ShowInTextBox(QLineEdit* box, const QString& text, long long backColor) {
+    box->setText(text);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, platform::ColorFromValue(backColor));
+    box->setPalette(p);
 }
 
-void frmMain::ComboDateRange_Click() {
-    filters_->ComboDateRange_Click();
+}  // namespace
+
+bool frmMain::modeChecked(Mode mode) const {
+    return mode != Mode::None && modes_->Current() == mode;
 }
 
-void frmMain::TimerButton_Timer() {
-    calendar_->TimerButton_Timer();
+QString frmMain::comboListText() const {
+    return filters_->ListText();
 }
 
-std::array<QString, 7> frmMain::WeekdayTags() const {
-    return calendar_->WeekdayTags();
+QString frmMain::comboDateRangeText() const {
+    return filters_->RangeText();
 }
 
-QWidget* frmMain::gridSurface() {
-    return grid_->gridSurface();
+void frmMain::setTotalBox(TotalBox box, const QString& text, long long backColor) {
+    const TotalsUi& t = ui_.totals;
+    QLineEdit* const boxes[] = {t.totalAssignments,    t.finishedAssignments, t.timeRemaining,
+                                t.totalTasks,          t.finishedTasks,       t.undatedTasks,
+                                t.classes,             t.otherEvents,         t.schedStudy,
+                                t.reminderAssignments, t.reminderTasks,       t.reminderEvents,
+                                t.studySessions,       t.studyTime,           ui_.studyTime.minimum,
+                                ui_.studyTime.suggested};
+    ShowInTextBox(boxes[int(box)], text, backColor);
 }
 
-QImage& frmMain::gridCanvas() {
-    return grid_->gridCanvas();
+int frmMain::gridScaleWidth() const {
+    return grid_->ScaleWidth();
 }
 
-int frmMain::headerCount() const {
-    return grid_->headerCount();
+int frmMain::gridScrollBarWidth() const {
+    return grid_->ScrollBarWidth();
 }
 
-QWidget* frmMain::columnHeader(int index) {
-    return grid_->columnHeader(index);
+int frmMain::timeColumnWidth() const {
+    return grid_->TimeColumnWidth;
 }
 
-QScrollBar* frmMain::gridScroll() {
-    return grid_->gridScroll();
+void frmMain::setAlertButtonVisible(int index, bool visible) {
+    if (index >= 0 && index < int(ui_.alertButtons.size()))
+        ui_.alertButtons[std::size_t(index)]->setVisible(visible);
 }
 
-void frmMain::picColHeader_Click(int index) {
-    grid_->picColHeader_Click(index);
+void frmMain::setAlertTexts(const QString& due, const QString& amount, const QString& when) {
+    windows_->AlertDueText = due;
+    windows_->AlertAmountText = amount;
+    windows_->AlertWhenText = when;
 }
 
-void frmMain::picGrid_MouseDown(int Button, int Shift, double X, double Y) {
-    grid_->picGrid_MouseDown(Button, Shift, X, Y);
+void frmMain::MarkCalendarDays(const QDate& cell0) {
+    Record(
+        QStringLiteral("MarkCalendarDays(%1)").arg(cell0.toString(QStringLiteral("yyyy/MM/dd"))));
+    ::MarkCalendarDays(store, *this, Rows, Month.marks, Month.palette.CalMarkedBackColor, cell0);
 }
 
-void frmMain::picGrid_MouseUp(int Button, int Shift, double X, double Y) {
-    grid_->picGrid_MouseUp(Button, Shift, X, Y);
+void frmMain::UpdateAlertButtons() {
+    Record(QStringLiteral("UpdateAlertButtons"));
+    ::UpdateAlertButtons(store, *this);
 }
 
-void frmMain::BuildCalendarHomeworkPopup() {
-    grid_->BuildCalendarHomeworkPopup();
-}
-
-void frmMain::BuildHomeworkViewPopup() {
-    grid_->BuildHomeworkViewPopup();
-}
-
-void frmMain::BuildTasksViewPopup() {
-    grid_->BuildTasksViewPopup();
-}
-
-void frmMain::BuildTrayPopup() {
-    grid_->BuildTrayPopup();
-}
-
-void frmMain::mnuPopupItems_Click(int index) {
-    grid_->mnuPopupItems_Click(index);
-}
-
-const QList<QAction*>& frmMain::PopupItems() const {
-    return grid_->PopupItems();
-}
-
-void frmMain::FocusGrid() {
-    grid_->FocusGrid();
-}
-
-bool frmMain::IsChecked(const QString& menuName) const {
-    const QAction* entry = Menu(menuName);
-    if (calendar_->OwnsStartDayEntry(entry)) return calendar_->StartDayChecked(entry);
-    const Mode mode = modes_->ModeOfEntry(entry);
-    if (mode != Mode::None) return modes_->Current() == mode;
-    return checks_.value(menuName, false);
-}
-
-void frmMain::SetChecked(const QString& menuName, bool checked) {
-    QAction* entry = Menu(menuName);
-    if (calendar_->OwnsStartDayEntry(entry)) return calendar_->SetStartDayChecked(entry, checked);
-    const Mode mode = modes_->ModeOfEntry(entry);
-    if (mode != Mode::None) return modes_->SetEntryChecked(mode, checked);
-    checks_.insert(menuName, checked);
-    if (entry) entry->setChecked(checked);
-}
-
-QString frmMain::CurrentModeEntry() const {
-    const QAction* entry = modes_->EntryOf(modes_->Current());
-    return entry ? entry->objectName() : QString();
-}
-
-void frmMain::DrawStatusBar() {
-    status_->Draw();
-}
-
-void frmMain::PlaceStatusBar() {
-    status_->Place();
-}
-
-void frmMain::TimerStatusBar_Timer() {
-    status_->TimerStatusBar_Timer();
-}
-
-void frmMain::SetCalendarMode() {
-    modes_->SwitchTo(Mode::Calendar);
-}
-
-void frmMain::SetHomeworkMode() {
-    modes_->SwitchTo(Mode::Homework);
-}
-
-void frmMain::SetTaskMode() {
-    modes_->SwitchTo(Mode::Tasks);
-}
-
-void frmMain::SetEventMode() {
-    modes_->SwitchTo(Mode::Events);
-}
-
-void frmMain::SetStudySessionMode() {
-    modes_->SwitchTo(Mode::StudySessions);
-}
-
-void frmMain::SetRemindersMode() {
-    modes_->SwitchTo(Mode::Reminders);
+void frmMain::CalcStudyTimeToday(const QDate& day) {
+    Record(
+        QStringLiteral("CalcStudyTimeToday(%1)").arg(day.toString(QStringLiteral("yyyy/MM/dd"))));
+    ::CalcStudyTimeToday(store, *this, day);
 }

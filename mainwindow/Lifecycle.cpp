@@ -3,7 +3,10 @@
 // the notification area can bring it back, and the unload that ends the program: timers
 // stopped, the announcement file deleted, the preferences written, the backups rotated,
 // the icon removed and the other windows unloaded.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
 #include <QPointer>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 #include "grid/Scrolling.h"
+#include "mainwindow/ChildWindows.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/MainGrid.h"
 #include "mainwindow/ModeSwitcher.h"
@@ -20,15 +24,6 @@
 #include "store/Startup.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
-
-const QStringList& frmMain::LongLivedWindowNames() {
-    static const QStringList names = {
-        QStringLiteral("frmAssignment"),     QStringLiteral("frmSelectCourseSchedule"),
-        QStringLiteral("frmCourseSchedule"), QStringLiteral("FrmTask"),
-        QStringLiteral("frmRecurrence"),     QStringLiteral("frmEvent"),
-        QStringLiteral("frmColors"),         QStringLiteral("frmReminders")};
-    return names;
-}
 
 // ---- Activation ----
 
@@ -44,10 +39,10 @@ void frmMain::Form_Activate() {
     RunHandler(QStringLiteral("Form_Activate"), [this, i] {
         if (PendingGotoKind == QLatin1String("Task")) {
             if (modes_->Current() != Mode::Tasks) modes_->SwitchTo(Mode::Tasks);
-            Pending.EditTask(i);
+            windows_->EditTask(i);
         } else if (PendingGotoKind == QLatin1String("Homework")) {
             if (modes_->Current() != Mode::Homework) modes_->SwitchTo(Mode::Homework);
-            Pending.EditAssignment(i);
+            windows_->EditAssignment(i);
         } else if (PendingGotoKind == QLatin1String("Event")) {
             // The day of the event, or of the series' current occurrence.
             const QString day = store.EventRecurrence.value(i) == QLatin1String("None")
@@ -57,7 +52,7 @@ void frmMain::Form_Activate() {
             if (date.isValid()) Month.SelectedDate = Month.ShownDate = date;
             // Switched even from Events mode, so the refresh shows that day.
             modes_->SwitchTo(Mode::Events);
-            Pending.EditEvent(i);
+            windows_->EditEvent(i);
         }
     });
 }
@@ -112,7 +107,7 @@ void frmMain::MenuExit_Click() {
         UnloadMainWindow(kUnloadProgram);
         return;
     }
-    Pending.HideWindow(QStringLiteral("frmReminders"));
+    windows_->HideWindow(QStringLiteral("frmReminders"));
     hide();
 }
 
@@ -148,7 +143,33 @@ void frmMain::Form_Unload() {
 
     if (platform::HookedWheelWindow() == this) platform::UnhookMouseWheel();
     if (tray_) tray_->hide();
-    const QStringList& windows = LongLivedWindowNames();
+    const QStringList& windows = ChildWindows::LongLivedWindowNames();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it)
-        Pending.UnloadWindow(*it);
+        windows_->UnloadWindow(*it);
+}
+
+// ---- The notification-area icon: a double click shows a hidden window; the context click
+// opens the icon's menu (built into the shared popup menu) unless a modal dialog is open ----
+
+void frmMain::SetUpTrayIcon() {
+    disconnect(tray_, &QSystemTrayIcon::activated, this, nullptr);
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
+}
+
+void frmMain::TrayIconActivated(int reason) {
+    switch (reason) {
+        case QSystemTrayIcon::DoubleClick:
+            // A visible window, minimized or not, is left as it is.
+            if (!isVisible()) show();
+            break;
+        case QSystemTrayIcon::Context:
+            // Refused while a modal dialog is open: no tray command runs inside an editor.
+            if (QApplication::activeModalWidget()) return;
+            grid_->BuildTrayPopup();
+            ui_.popupMenu.menu->popup(QCursor::pos());
+            break;
+        default:
+            break;
+    }
 }

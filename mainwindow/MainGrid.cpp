@@ -15,8 +15,8 @@
 #include "grid/Highlight.h"
 #include "grid/Scrolling.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/ChildWindows.h"
 #include "mainwindow/ModeSwitcher.h"
-#include "mainwindow/Pending.h"
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/WindowGlue.h"
 #include "platform/Gui.h"
@@ -88,6 +88,12 @@ void MainGrid::Connect(MouseNotifier& mouse) {
         },
         &glue_.Window()));
     ShowPopupMenu = [](QMenu* popup) { platform::ExecPopupMenu(*popup, QCursor::pos()); };
+    // The popup's first item stays hidden, before the items each popup loads; chosen all
+    // the same, it is only recorded.
+    connect(ui_.popupMenu.first, &QAction::triggered, this, [this] {
+        glue_.RunHandler(QStringLiteral("mnuPopupItems_Click"),
+                         [this] { glue_.Record(QStringLiteral("mnuPopupItems_Click(0)")); });
+    });
 }
 
 // ---- The grid's controls ----
@@ -286,7 +292,7 @@ void MainGrid::picGrid_MouseUp(int Button, int /*Shift*/, double X, double Y) {
         if (p >= 1 && p <= count) command();
         HighlightRowNumber(row, false);
     };
-    PendingCalls& commands = glue_.Commands();
+    ChildWindows& commands = glue_.Windows();
 
     switch (mode) {
         case Mode::Calendar: {
@@ -455,7 +461,7 @@ void MainGrid::mnuPopupItems_Click(int index) {
     const grid::PopupTag tag =
         grid::ParsePopupTag(popupItems_.at(index - 1)->property("Tag").toString());
     const QString& action = tag.action;
-    PendingCalls& commands = glue_.Commands();
+    ChildWindows& commands = glue_.Windows();
     // A row number names a row of the list its popup was built from; one outside that
     // list opens nothing.
     auto row = [&tag](const QList<int>& list, const std::function<void(int)>& edit) {
@@ -484,7 +490,7 @@ void MainGrid::mnuPopupItems_Click(int index) {
         else if (action == QLatin1String("GPA"))
             commands.ShowGPAWindow();
         else if (action == QLatin1String("custom"))
-            glue_.EditColorsAndNames();
+            glue_.Windows().EditColorsAndNames();
         else
             row(rows_.HomeworkList, [&commands](int i) { commands.EditAssignment(i); });
     } else if (tag.context == QLatin1String("task")) {
@@ -493,7 +499,7 @@ void MainGrid::mnuPopupItems_Click(int index) {
         else if (action == QLatin1String("view"))
             glue_.Modes().SwitchTo(Mode::Tasks);
         else if (action == QLatin1String("custom"))
-            glue_.EditColorsAndNames();
+            glue_.Windows().EditColorsAndNames();
         else
             row(rows_.TaskList, [&commands](int i) { commands.EditTask(i); });
     } else if (tag.context == QLatin1String("event")) {
@@ -503,7 +509,7 @@ void MainGrid::mnuPopupItems_Click(int index) {
         } else if (action == QLatin1String("view")) {
             glue_.Modes().SwitchTo(Mode::Events);
         } else if (action == QLatin1String("custom")) {
-            glue_.EditColorsAndNames();
+            glue_.Windows().EditColorsAndNames();
         } else {
             row(rows_.EventList, [&commands](int i) { commands.EditEvent(i); });
         }

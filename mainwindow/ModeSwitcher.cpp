@@ -13,7 +13,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/ListFilterBar.h"
 #include "mainwindow/MainGrid.h"
-#include "mainwindow/Pending.h"
+#include "mainwindow/ChildWindows.h"
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/WindowGlue.h"
 #include "platform/Gui.h"
@@ -24,7 +24,7 @@ namespace {
 using CommandEntry = QAction* EditMenuUi::*;
 using ExportEntry = QAction* FileMenuUi::*;
 using NewButton = GraphicButton* NewButtonsUi::*;
-using TotalBox = QLineEdit* TotalsUi::*;
+using CountBox = QLineEdit* TotalsUi::*;
 
 // The side panels a switch shows or hides.
 enum class Panel { Term, ViewMenus, StudyTime, StudySessions, Reminders };
@@ -54,14 +54,14 @@ const std::vector<NewButton> kSmallNewButtons = {
     &NewButtonsUi::assignmentSmall, &NewButtonsUi::eventSmall, &NewButtonsUi::taskSmall};
 const std::vector<Panel> kPanels = {Panel::Term, Panel::ViewMenus, Panel::StudyTime,
                                     Panel::StudySessions, Panel::Reminders};
-const std::vector<TotalBox> kTotalBoxes = {
+const std::vector<CountBox> kTotalBoxes = {
     &TotalsUi::totalAssignments, &TotalsUi::finishedAssignments, &TotalsUi::timeRemaining,
     &TotalsUi::totalTasks,       &TotalsUi::finishedTasks,       &TotalsUi::undatedTasks,
     &TotalsUi::classes,          &TotalsUi::otherEvents,         &TotalsUi::schedStudy,
     &TotalsUi::reminderAssignments, &TotalsUi::reminderTasks,    &TotalsUi::reminderEvents,
     &TotalsUi::studySessions,    &TotalsUi::studyTime};
 // The two total boxes the hidden modes leave as they are.
-const std::vector<TotalBox> kBoxesKeptByHiddenModes = {&TotalsUi::undatedTasks,
+const std::vector<CountBox> kBoxesKeptByHiddenModes = {&TotalsUi::undatedTasks,
                                                        &TotalsUi::schedStudy};
 
 // The mode bar's pictures with the names of their raised and pressed pictures.
@@ -129,7 +129,7 @@ struct ModeSwitch {
     std::vector<Panel> panelsHidden;  // in a visible mode: every panel not shown
     bool fillCombos;
     std::array<const char*, 3> totalCaptions;  // null: hidden, caption unchanged
-    std::vector<Placed<TotalBox>> boxesShown;  // left -1: the box stays where it is
+    std::vector<Placed<CountBox>> boxesShown;  // left -1: the box stays where it is
     const char* status;
     int sortColumn;  // 0: unchanged
 };
@@ -138,9 +138,9 @@ namespace {
 
 using Switch = ModeSwitch;
 
-std::vector<Placed<TotalBox>> InPlace(const std::vector<TotalBox>& boxes) {
-    std::vector<Placed<TotalBox>> out;
-    for (TotalBox b : boxes)
+std::vector<Placed<CountBox>> InPlace(const std::vector<CountBox>& boxes) {
+    std::vector<Placed<CountBox>> out;
+    for (CountBox b : boxes)
         out.push_back({b, -1, -1});
     return out;
 }
@@ -184,7 +184,7 @@ const Switch& CalendarSwitch() {
 Switch ListModeSwitch(Mode mode, int gridHelpId, std::vector<CommandEntry> commands,
                       std::vector<ExportEntry> exports, NewButton smallNew,
                       std::vector<Panel> panels, std::array<const char*, 3> captions,
-                      const std::vector<TotalBox>& boxes, const char* status, int sortColumn) {
+                      const std::vector<CountBox>& boxes, const char* status, int sortColumn) {
     return Switch{
         .mode = mode,
         .visibleMode = true,
@@ -255,7 +255,7 @@ const Switch& EventSwitch() {
 Switch HiddenModeSwitch(Mode mode, const char* exportListCaption,
                         std::vector<NewButton> largeNew, std::vector<Panel> panelsShown,
                         std::vector<Panel> panelsHidden, std::array<const char*, 3> captions,
-                        std::vector<Placed<TotalBox>> boxes, const char* status,
+                        std::vector<Placed<CountBox>> boxes, const char* status,
                         int sortColumn) {
     return Switch{
         .mode = mode,
@@ -357,7 +357,7 @@ void ModeSwitcher::Connect(MouseNotifier& mouse) {
     for (QWidget* control : {static_cast<QWidget*>(ui_.modeBar.reminders),
                              static_cast<QWidget*>(ui_.modeBar.remindersCaption)})
         connect(mouse.of(control), &ControlMouse::clicked, this,
-                [this] { glue_.Commands().ShowRemindersWindow(); });
+                [this] { glue_.Windows().ShowRemindersWindow(); });
 }
 
 QAction* ModeSwitcher::EntryOf(Mode mode) const {
@@ -504,13 +504,13 @@ void ModeSwitcher::Switch(const ModeSwitch& m) {
         if (m.totalCaptions[i]) label->setText(QString::fromLatin1(m.totalCaptions[i]));
         label->setVisible(m.totalCaptions[i] != nullptr);
     }
-    std::vector<TotalBox> keptBoxes = ItemsOf(m.boxesShown);
+    std::vector<CountBox> keptBoxes = ItemsOf(m.boxesShown);
     if (!m.visibleMode)
         keptBoxes.insert(keptBoxes.end(), kBoxesKeptByHiddenModes.begin(),
                          kBoxesKeptByHiddenModes.end());
-    for (TotalBox box : Except(kTotalBoxes, keptBoxes))
+    for (CountBox box : Except(kTotalBoxes, keptBoxes))
         (ui_.totals.*box)->hide();
-    for (const Placed<TotalBox>& p : m.boxesShown) {
+    for (const Placed<CountBox>& p : m.boxesShown) {
         QWidget* w = ui_.totals.*p.item;
         if (p.left >= 0) w->move(TwipsPoint(p.left, p.top));
         w->show();

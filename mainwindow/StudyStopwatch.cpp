@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "mainwindow/Controls.h"
+#include "mainwindow/MainGrid.h"
 #include "mainwindow/StudyTimerText.h"
 #include "mainwindow/WindowGlue.h"
 #include "platform/Clock.h"
@@ -81,13 +82,13 @@ void StudyStopwatch::ButtonStart_Click() {
     }
     // The display keeps the last tick's time; only its colour follows the new state.
     Draw();
-    glue_.FocusGrid();
+    glue_.Grid().FocusGrid();
 }
 
 void StudyStopwatch::ButtonReset_Click() {
     Seconds = Minutes = Hours = Accumulated = 0;
     Draw();
-    glue_.FocusGrid();
+    glue_.Grid().FocusGrid();
 }
 
 void StudyStopwatch::ButtonSeconds_Click() {

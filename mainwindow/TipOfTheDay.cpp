@@ -1,14 +1,11 @@
-// The tip of the day: the tip window, and the main window's one-shot timer and Help menu
-// entry that open it.
+// The tip of the day's window.
 #include "mainwindow/TipOfTheDay.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QTimer>
 
 #include "grid/Canvas.h"
 #include "mainwindow/Controls.h"
-#include "mainwindow/FrmMain.h"
 #include "mainwindow/Pictures.h"
 #include "platform/Activation.h"
 #include "platform/Colors.h"
@@ -75,34 +72,4 @@ void frmTip::ButtonClose_Click() {
 
 void frmTip::CheckBoxShowTips_Click() {
     ShowTipsAtStartup = showTips_->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-}
-
-// ---- The main window's side ----
-
-void frmMain::TimerTip_Timer() {
-    ui_.tipTimer->stop();
-    // A window started into the notification area shows no tip in this run.
-    if (isVisible()) ShowTipOfTheDay();
-}
-
-void frmMain::MenuShowTips_Click() {
-    ShowTipsAtStartup = QStringLiteral("Yes");
-    ShowTipOfTheDay();
-}
-
-void frmMain::ShowTipOfTheDay() {
-    if (ShowTipsAtStartup != QLatin1String("Yes")) return;
-    if (!tip_) tip_ = new frmTip(this);
-    tip_->ShowTipsAtStartup = ShowTipsAtStartup;
-    tip_->CurrentTip = CurrentTip;
-    platform::ExecModal(*tip_);
-    if (!tip_) return;
-    ShowTipsAtStartup = tip_->ShowTipsAtStartup;
-    CurrentTip = tip_->CurrentTip;
-    // The close box unloaded the window: the next show makes it afresh.
-    if (tip_->Unloaded) delete tip_;
-}
-
-frmTip* frmMain::TipWindow() const {
-    return tip_;
 }

@@ -1,15 +1,7 @@
-// The notification-area icon of the main window: its two gestures (double click shows a
-// hidden window; the context click opens the icon's menu unless a modal dialog is open)
-// and the menu itself, built into the shared popup menu's items.
+// Whether the desktop offers a notification area for the main window's icon.
 #include "mainwindow/Tray.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCursor>
-#include <QMenu>
 #include <QSystemTrayIcon>
-
-#include "mainwindow/FrmMain.h"
 
 namespace {
 
@@ -27,27 +19,4 @@ bool NotificationAreaAvailable() {
 
 void SetNotificationAreaAvailable(std::optional<bool> answer) {
     TrayAnswer() = answer;
-}
-
-void frmMain::SetUpTrayIcon() {
-    disconnect(tray_, &QSystemTrayIcon::activated, this, nullptr);
-    connect(tray_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
-}
-
-void frmMain::TrayIconActivated(int reason) {
-    switch (reason) {
-        case QSystemTrayIcon::DoubleClick:
-            // A visible window, minimized or not, is left as it is.
-            if (!isVisible()) show();
-            break;
-        case QSystemTrayIcon::Context:
-            // Refused while a modal dialog is open: no tray command runs inside an editor.
-            if (QApplication::activeModalWidget()) return;
-            BuildTrayPopup();
-            ui_.popupMenu.menu->popup(QCursor::pos());
-            break;
-        default:
-            break;
-    }
 }

@@ -53,15 +53,7 @@ void frmMain::LoadPreferences() {
     AutoStart = prefs.AutoStart;
     CurrentTip = prefs.CurrentTip;
     ActiveTerm = prefs.ActiveTerm;
-    const struct {
-        const char* entry;
-        const char* mode;
-    } startModes[] = {{"MenuStartFull", "Full"},
-                      {"MenuStartMin", "Min"},
-                      {"MenuStartTray", "Tray"},
-                      {"MenuStartNo", "No"}};
-    for (const auto& m : startModes)
-        SetChecked(QString::fromLatin1(m.entry), AutoStart == QLatin1String(m.mode));
+    CheckStartModeOfAutoStart();
 
     desiredFrameTwips_ = prefs.FrameTwips;
     frameFitted_ = false;

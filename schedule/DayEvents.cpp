@@ -56,9 +56,9 @@ void ShowDayEventTotals(const Store& store, MainViewPort& view, EventRows& rows,
             ++rows.OtherEventCount;
     }
 
-    view.setTextBox(QStringLiteral("TextBoxSchedStudy"), MinutesText(minutes), kWhiteColor);
-    view.setTextBox(QStringLiteral("TextBoxClasses"), QString::number(rows.ClassEventCount),
+    view.setTotalBox(TotalBox::SchedStudy, MinutesText(minutes), kWhiteColor);
+    view.setTotalBox(TotalBox::Classes, QString::number(rows.ClassEventCount),
                     kWhiteColor);
-    view.setTextBox(QStringLiteral("TextBoxOtherEvents"), QString::number(rows.OtherEventCount),
+    view.setTotalBox(TotalBox::OtherEvents, QString::number(rows.OtherEventCount),
                     kWhiteColor);
 }

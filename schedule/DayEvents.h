@@ -18,5 +18,5 @@ void BuildDayEventRows(const Store& store, const MainViewPort& view, EventRows& 
 
 // Counts the day's class events of the current term and its other events into
 // ClassEventCount and OtherEventCount, sums its "Study Time" events, and writes the three
-// totals, on white, into TextBoxClasses, TextBoxOtherEvents and TextBoxSchedStudy.
+// totals, on white, into the count boxes Classes, OtherEvents and SchedStudy.
 void ShowDayEventTotals(const Store& store, MainViewPort& view, EventRows& rows, const QDate& day);

@@ -73,8 +73,8 @@ void BuildEventListRows(const Store& s, MainViewPort& view, EventRows& rows, con
         rows.EventListBackColor.append(look.backColor);
         rows.EventListTypeName.append(look.name);
     }
-    view.setTextBox(QStringLiteral("TextBoxClasses"), QString::number(rows.ClassEventCount),
+    view.setTotalBox(TotalBox::Classes, QString::number(rows.ClassEventCount),
                     kWhiteColor);
-    view.setTextBox(QStringLiteral("TextBoxOtherEvents"), QString::number(rows.OtherEventCount),
+    view.setTotalBox(TotalBox::OtherEvents, QString::number(rows.OtherEventCount),
                     kWhiteColor);
 }

@@ -30,6 +30,6 @@ void AddEventListRow(const Store& store, const MainViewPort& view, EventRows& ro
 // Renews the five event row lists (EventList, EventListDate, EventListForeColor,
 // EventListBackColor, EventListTypeName) and the two counts with every occurrence over the
 // range ComboDateRange gives from `day`, filtered by ComboList, each row with the look
-// EventTypeLook gives its type, and writes the counts into TextBoxClasses and
-// TextBoxOtherEvents on white. The block lists are left as they are.
+// EventTypeLook gives its type, and writes the counts into the count boxes Classes and
+// OtherEvents on white. The block lists are left as they are.
 void BuildEventListRows(const Store& store, MainViewPort& view, EventRows& rows, const QDate& day);

@@ -106,7 +106,7 @@ void ShowHomeworkDayTotals(const Store& store, MainViewPort& view, const QDate& 
         openBack = platform::ColorTextValue(TintRed);
     else if (count > 0)
         openBack = platform::ColorTextValue(TintGreen);
-    view.setTextBox(QStringLiteral("TextBoxTotalAssignments"), QString::number(count), kWhiteColor);
-    view.setTextBox(QStringLiteral("TextBoxFinishedAssignments"), QString::number(open), openBack);
-    view.setTextBox(QStringLiteral("TextBoxTimeRemaining"), timeText, openBack);
+    view.setTotalBox(TotalBox::TotalAssignments, QString::number(count), kWhiteColor);
+    view.setTotalBox(TotalBox::FinishedAssignments, QString::number(open), openBack);
+    view.setTotalBox(TotalBox::TimeRemaining, timeText, openBack);
 }

@@ -19,8 +19,8 @@ void BuildHomeworkRows(const Store& store, const MainViewPort& view, HomeworkRow
                        const QDate& day);
 
 // Counts the assignments due on day (every record, deleted or not, whatever the filter),
-// those not done and their remaining time, into TextBoxTotalAssignments,
-// TextBoxFinishedAssignments and TextBoxTimeRemaining, with the back colours white,
+// those not done and their remaining time, into the count boxes TotalAssignments,
+// FinishedAssignments and TimeRemaining, with the back colours white,
 // TintGreen (all done) or TintRed (some open).
 void ShowHomeworkDayTotals(const Store& store, MainViewPort& view, const QDate& day);
 

@@ -9,6 +9,26 @@
 // The six modes, in the order in which the first checked mode entry is the current mode.
 enum class Mode { None, Homework, Calendar, StudySessions, Tasks, Events, Reminders };
 
+// The main window's count boxes that the computations fill.
+enum class TotalBox {
+    TotalAssignments,     // Homework mode: the assignments of the day or term,
+    FinishedAssignments,  // those left,
+    TimeRemaining,        // and their time left
+    TotalTasks,           // Tasks mode: the tasks dated that day,
+    FinishedTasks,        // those left,
+    UndatedTasks,         // and the undated ones left
+    Classes,              // Events mode: the class events,
+    OtherEvents,          // the other events,
+    SchedStudy,           // and the study time scheduled
+    ReminderAssignments,  // Today's Reminders mode: the reminders of each kind
+    ReminderTasks,
+    ReminderEvents,
+    StudySessions,  // Study Sessions mode: the sessions and their time
+    StudyTime,
+    StudyMinimum,    // the study-time box: today's minimum
+    StudySuggested,  // and suggested study time
+};
+
 class MainViewPort {
 public:
     virtual ~MainViewPort() = default;
@@ -25,9 +45,8 @@ public:
     virtual QDate selectedDate() const = 0;
     virtual const TypeTable& typeTable() const = 0;
 
-    // A text box of the main window, by its control name (such as "TextBoxTotalTasks"):
-    // its text and its back colour as a colour number.
-    virtual void setTextBox(const QString& name, const QString& text, long long backColor) = 0;
+    // A count box of the main window: its text and its back colour as a colour number.
+    virtual void setTotalBox(TotalBox box, const QString& text, long long backColor) = 0;
 
     // The grid measures the day schedule layout (LayoutDaySchedule) reads, in twips: the
     // internal width of picGrid, the width of its scroll bar VSGridScroll, and

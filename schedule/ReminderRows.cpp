@@ -149,11 +149,11 @@ void BuildReminderRows(const Store& s, MainViewPort& view, ReminderRows& rows, c
     const auto countBack = [](int count) {
         return count != 0 ? platform::ColorTextValue(TintRed) : kWhiteColor;
     };
-    view.setTextBox(QStringLiteral("TextboxAssignments"),
+    view.setTotalBox(TotalBox::ReminderAssignments,
                     QString::number(rows.HomeworkReminderCount),
                     countBack(rows.HomeworkReminderCount));
-    view.setTextBox(QStringLiteral("TextBoxTasks"), QString::number(rows.TaskReminderCount),
+    view.setTotalBox(TotalBox::ReminderTasks, QString::number(rows.TaskReminderCount),
                     countBack(rows.TaskReminderCount));
-    view.setTextBox(QStringLiteral("TextBoxEvents"), QString::number(rows.EventReminderCount),
+    view.setTotalBox(TotalBox::ReminderEvents, QString::number(rows.EventReminderCount),
                     kWhiteColor);
 }

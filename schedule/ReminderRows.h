@@ -44,8 +44,8 @@ struct ReminderRow {
 void AppendReminderRow(ReminderRows& rows, const ReminderRow& row, const QDate& day);
 
 // Renews the rows and counts for the view day, tasks first, then homework, then events,
-// each in store order, and writes the counts into TextboxAssignments, TextBoxTasks and
-// TextBoxEvents. ComboList ("All", "Homework", "Tasks", "Events") chooses the rows.
+// each in store order, and writes the counts into the count boxes ReminderAssignments, ReminderTasks and
+// ReminderEvents. ComboList ("All", "Homework", "Tasks", "Events") chooses the rows.
 void BuildReminderRows(const Store& store, MainViewPort& view, ReminderRows& rows,
                        const QDate& day);
 

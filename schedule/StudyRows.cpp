@@ -50,9 +50,9 @@ void BuildStudySessionRows(const Store& s, MainViewPort& view, ViewRows& rows, c
                           j ? AssignmentClassLook(s, s.AssignmentClass.value(j)) : RowLook());
         rows.HomeworkListTime.append(time);
     }
-    view.setTextBox(QStringLiteral("TextBoxStudySessions"), QString::number(rows.StudyList.size()),
+    view.setTotalBox(TotalBox::StudySessions, QString::number(rows.StudyList.size()),
                     kWhiteColor);
-    view.setTextBox(QStringLiteral("TextboxStudyTime"), MinutesText(totalMinutes), kWhiteColor);
+    view.setTotalBox(TotalBox::StudyTime, MinutesText(totalMinutes), kWhiteColor);
 }
 
 StudyTimeToday CalcStudyTimeToday(const Store& s, MainViewPort& view, const QDate& day) {
@@ -104,9 +104,9 @@ StudyTimeToday CalcStudyTimeToday(const Store& s, MainViewPort& view, const QDat
     const bool none = result.minimum == 0 && result.suggested == 0;
     const bool minimumIsNeed = !none && result.suggested == result.minimum;
     const bool suggestedIsNeed = result.suggested > result.minimum;
-    view.setTextBox(QStringLiteral("TextBoxMinimum"), MinutesText(result.minimum),
+    view.setTotalBox(TotalBox::StudyMinimum, MinutesText(result.minimum),
                     minimumIsNeed ? red : kWhiteColor);
-    view.setTextBox(QStringLiteral("TextBoxSuggested"), MinutesText(result.suggested),
+    view.setTotalBox(TotalBox::StudySuggested, MinutesText(result.suggested),
                     suggestedIsNeed ? red : kWhiteColor);
     return result;
 }

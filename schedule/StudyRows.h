@@ -20,15 +20,15 @@ struct StudyRows {
 // with the session's StudySessionTime) with the sessions of `day` (every session with
 // AllDatesMarker) that name an assignment, in store order, one entry per row in every list
 // even when the assignment (HomeworkList 0) or its class is missing. Writes the row count
-// into TextBoxStudySessions and the total time ("HH:MM") into TextboxStudyTime, both on
+// into StudySessions and the total time ("HH:MM") into StudyTime, both on
 // white.
 void BuildStudySessionRows(const Store& store, MainViewPort& view, ViewRows& rows,
                            const QDate& day);
 
 // Minimum: the remaining minutes of the open assignments due by the day after `day`
 // (overdue ones included). Suggested: the largest whole-minute daily average of the work
-// due within day + n, over n = 1 up to the latest due date. Both go into TextBoxMinimum
-// and TextBoxSuggested, the larger-need box on TintRed. Returns the two, in minutes.
+// due within day + n, over n = 1 up to the latest due date. Both go into StudyMinimum
+// and StudySuggested, the larger-need box on TintRed. Returns the two, in minutes.
 struct StudyTimeToday {
     qint64 minimum = 0;
     qint64 suggested = 0;

@@ -102,8 +102,8 @@ void ShowTaskTotals(const Store& store, MainViewPort& view, const QDate& day) {
         leftBack = red;
     else if (datedOnDay > 0)
         leftBack = platform::ColorTextValue(TintGreen);
-    view.setTextBox(QStringLiteral("TextBoxTotalTasks"), QString::number(datedOnDay), kWhiteColor);
-    view.setTextBox(QStringLiteral("TextBoxFinishedTasks"), QString::number(left), leftBack);
-    view.setTextBox(QStringLiteral("TextBoxUndatedTasks"), QString::number(undatedOpen),
+    view.setTotalBox(TotalBox::TotalTasks, QString::number(datedOnDay), kWhiteColor);
+    view.setTotalBox(TotalBox::FinishedTasks, QString::number(left), leftBack);
+    view.setTotalBox(TotalBox::UndatedTasks, QString::number(undatedOpen),
                     undatedOpen > 0 ? red : kWhiteColor);
 }

@@ -20,6 +20,6 @@ void BuildDayTaskRows(const Store& store, const MainViewPort& view, TaskRows& ro
                       const QDate& day);
 
 // Counts the dated tasks due on day and those of them still open, and the open undated
-// tasks, into TextBoxTotalTasks, TextBoxFinishedTasks and TextBoxUndatedTasks, with the
+// tasks, into TotalTasks, FinishedTasks and UndatedTasks, with the
 // back colours white, TintGreen (all of the day's done) or TintRed (some open).
 void ShowTaskTotals(const Store& store, MainViewPort& view, const QDate& day);

@@ -42,7 +42,7 @@ public:
     QString comboDateRangeText() const override { return QStringLiteral("Year"); }
     QDate selectedDate() const override { return day; }
     const TypeTable& typeTable() const override { return types; }
-    void setTextBox(const QString&, const QString&, long long) override {}
+    void setTotalBox(TotalBox, const QString&, long long) override {}
     int gridScaleWidth() const override { return 9000; }
     int gridScrollBarWidth() const override { return 255; }
     int timeColumnWidth() const override { return 705; }

@@ -28,8 +28,16 @@ public:
     QString comboDateRangeText() const override { return range; }
     QDate selectedDate() const override { return selected; }
     const TypeTable& typeTable() const override { return types; }
-    void setTextBox(const QString& name, const QString& text, long long back) override {
-        boxes[name] = {text, back};
+    // The boxes by their names in the main window's design.
+    void setTotalBox(TotalBox box, const QString& text, long long back) override {
+        static const char* const names[] = {
+            "TextBoxTotalAssignments", "TextBoxFinishedAssignments", "TextBoxTimeRemaining",
+            "TextBoxTotalTasks",       "TextBoxFinishedTasks",       "TextBoxUndatedTasks",
+            "TextBoxClasses",          "TextBoxOtherEvents",         "TextBoxSchedStudy",
+            "TextboxAssignments",      "TextBoxTasks",               "TextBoxEvents",
+            "TextBoxStudySessions",    "TextboxStudyTime",           "TextBoxMinimum",
+            "TextBoxSuggested"};
+        boxes[QString::fromLatin1(names[int(box)])] = {text, back};
     }
 
     // Day schedule layout: the grid's measures in twips.
