@@ -33,17 +33,19 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& twips, const
     return label;
 }
 
-void AddEmblemPanels(QDialog* window, int frameHeight) {
+EmblemPanels AddEmblemPanels(QDialog* window, int frameHeight) {
     const QFont font = window->font();
-    AddLabel(window, QStringLiteral("LabelBackground"), {120, 120, 5055, frameHeight}, QString(),
-             font, 0, kDialogFrameColor);
-    AddLabel(window, QStringLiteral("LabelLeft"), {240, 240, 4815, frameHeight - 240}, QString(),
-             font, 0, kDialogWhite);
+    QLabel* background = AddLabel(window, QStringLiteral("LabelBackground"),
+                                  {120, 120, 5055, frameHeight}, QString(), font, 0,
+                                  kDialogFrameColor);
+    QLabel* left = AddLabel(window, QStringLiteral("LabelLeft"),
+                            {240, 240, 4815, frameHeight - 240}, QString(), font, 0, kDialogWhite);
     auto* emblem = new PictureBox(window);
     emblem->setObjectName(QStringLiteral("ImageFull"));
     emblem->setGeometry(platform::TwipsRect(360, 360, 510, 510));
     emblem->setPicture(DrawnPicture(QStringLiteral("AppIcon"))
                            .scaled(emblem->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return {background, left, emblem};
 }
 
 QWidget* FindControl(const QWidget* window, const QString& name, int index) {

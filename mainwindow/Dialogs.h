@@ -31,7 +31,12 @@ constexpr long long kDialogWhite = 0xFFFFFF;
 // The tip window's and the About box's panels: the light box LabelBackground from (120, 120)
 // and the white box LabelLeft inside it from (240, 240), 5055 and 4815 twips wide, the
 // frame `frameHeight` twips high; then the window's emblem ImageFull at (360, 360).
-void AddEmblemPanels(QDialog* window, int frameHeight);
+struct EmblemPanels {
+    QLabel* background;
+    QLabel* left;
+    QWidget* emblem;
+};
+EmblemPanels AddEmblemPanels(QDialog* window, int frameHeight);
 
 // The control of that name (and index within a control array) among the window's children;
 // null when there is none.

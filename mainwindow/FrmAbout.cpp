@@ -44,18 +44,21 @@ frmAbout::frmAbout(QWidget* owner) : UnloadingDialog(owner) {
     SetFixedClientTwips(this, 5325, 5100, kDialogBackColor);
     const QFont plain = grid::GridFont(QStringLiteral("Arial"), 8.25);
     const QFont bold = grid::GridFont(QStringLiteral("Arial"), 8.25, true);
-    AddEmblemPanels(this, 3015);
-    AddLabel(this, QStringLiteral("lblTitle"), {1200, 360, 3735, 360}, QString(), bold, 0,
-             kDialogWhite);
-    AddLabel(this, QStringLiteral("lblVersion"), {1200, 720, 3735, 225}, QString(), bold, 0,
-             kDialogWhite);
+    const EmblemPanels panels = AddEmblemPanels(this, 3015);
+    emblem_ = panels.emblem;
+    title_ = AddLabel(this, QStringLiteral("lblTitle"), {1200, 360, 3735, 360}, QString(), bold, 0,
+                      kDialogWhite);
+    version_ = AddLabel(this, QStringLiteral("lblVersion"), {1200, 720, 3735, 225}, QString(),
+                        bold, 0, kDialogWhite);
     auto* picture = new PictureBox(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(platform::TwipsRect(3720, 240, 750, 990));
     picture->setPicture(ProgramPicture());
     picture->hide();
+    picture_ = picture;
     QLabel* description = AddLabel(this, QStringLiteral("lblDescription"), {1200, 1440, 3615, 1530},
                                    QString(), plain, 0, kDialogWhite);
+    description_ = description;
     description->setWordWrap(true);
     description->setCursor(Qt::PointingHandCursor);
     auto* mouse = new MouseNotifier(this);
@@ -65,26 +68,23 @@ frmAbout::frmAbout(QWidget* owner) : UnloadingDialog(owner) {
                       plain),
             &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     // The two panels lie behind everything else, the white one in front of the frame.
-    Control(QStringLiteral("LabelLeft"))->lower();
-    Control(QStringLiteral("LabelBackground"))->lower();
+    panels.left->lower();
+    panels.background->lower();
 }
 
 void frmAbout::Form_Load() {
-    static_cast<QLabel*>(Control(QStringLiteral("lblVersion")))
-        ->setText(QStringLiteral("Version %1.%2.%3")
+    version_->setText(QStringLiteral("Version %1.%2.%3")
                       .arg(kVersionMajor)
                       .arg(kVersionMinor)
                       .arg(kVersionRevision));
-    static_cast<QLabel*>(Control(QStringLiteral("lblDescription")))
-        ->setText(QStringLiteral("Tarrowquill is the essential homework management tool. It "
+    description_->setText(QStringLiteral("Tarrowquill is the essential homework management tool. It "
                                  "combines the best features of a student planner and homework "
                                  "organizer  into one, easy to use program.\r\n\r\nFor questions, "
                                  "orders and upgrades, visit the website at ") +
                   kMakerHomeAddress);
-    static_cast<QLabel*>(Control(QStringLiteral("lblTitle")))
-        ->setText(QStringLiteral("Tarrowquill for u3"));
-    Control(QStringLiteral("ImageFull"))->raise();
-    Control(QStringLiteral("Image1"))->show();
+    title_->setText(QStringLiteral("Tarrowquill for u3"));
+    emblem_->raise();
+    picture_->show();
 }
 
 void frmAbout::cmdOK_Click() {

@@ -3,6 +3,8 @@
 // the maker's web site. Its OK button hides it; its close box unloads it.
 #include "mainwindow/Dialogs.h"
 
+class QLabel;
+
 // The program's version as the About box shows it.
 constexpr int kVersionMajor = 3;
 constexpr int kVersionMinor = 0;
@@ -18,4 +20,11 @@ public:
     void Form_Load();
     void cmdOK_Click();
     void lblDescription_Click();
+
+private:
+    QWidget* emblem_ = nullptr;   // ImageFull
+    QLabel* title_ = nullptr;     // lblTitle
+    QLabel* version_ = nullptr;   // lblVersion
+    QWidget* picture_ = nullptr;  // Image1
+    QLabel* description_ = nullptr;  // lblDescription
 };

@@ -171,6 +171,7 @@ void frmColors::BuildControls() {
         header->setBackColor(platform::ColorFromNumber(0xC0E0FF));
         header->setGeometry(platform::TwipsRect(0, 0, 615, 315));
         headerMouse->watch(header);
+        headers_.at(std::size_t(i)) = header;
     }
     connect(headerMouse, &MouseNotifier::clicked, this,
             [this](QWidget* header) { picColHeader_Click(header->property("index").toInt()); });
@@ -468,7 +469,7 @@ QWidget* frmColors::gridSurface() {
 }
 
 QWidget* frmColors::columnHeader(int index) {
-    return Control(QStringLiteral("picColHeader"), index);
+    return index >= 0 && index < int(headers_.size()) ? headers_[std::size_t(index)] : nullptr;
 }
 
 QScrollBar* frmColors::gridScroll() {

@@ -130,6 +130,7 @@ private:
     const StashPictures& stash_;
     bool& firstShowColorsName_;
     DrawSurface* grid_ = nullptr;
+    std::array<PictureBox*, 4> headers_{};
     QScrollBar* scroll_ = nullptr;
     std::unique_ptr<frmColorsName> name_;
 };

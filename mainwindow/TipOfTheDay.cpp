@@ -16,7 +16,7 @@ frmTip::frmTip(QWidget* owner) : UnloadingDialog(owner) {
     setWindowTitle(QStringLiteral("Tip of the Day"));
     SetFixedClientTwips(this, 5310, 2760, kDialogBackColor);
     const QFont small = grid::GridFont(QStringLiteral("Arial"), 8.25);
-    AddEmblemPanels(this, 1815);
+    emblem_ = AddEmblemPanels(this, 1815).emblem;
     AddLabel(this, QStringLiteral("LabelTitle"), {1080, 360, 3495, 495},
              QStringLiteral("Did you know..."), grid::GridFont(QStringLiteral("Arial"), 9.75), 0,
              kDialogWhite);
@@ -46,7 +46,7 @@ frmTip::frmTip(QWidget* owner) : UnloadingDialog(owner) {
 
 void frmTip::Form_Load() {
     setWindowTitle(QStringLiteral("Tarrowquill Tip of the Day"));
-    Control(QStringLiteral("ImageFull"))->raise();
+    emblem_->raise();
 }
 
 void frmTip::Form_Activate() {

@@ -28,6 +28,7 @@ public:
     void CheckBoxShowTips_Click();
 
 private:
+    QWidget* emblem_ = nullptr;
     QLabel* tip_ = nullptr;
     QCheckBox* showTips_ = nullptr;
     QPushButton* close_ = nullptr;
