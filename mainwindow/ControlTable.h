@@ -1,8 +1,8 @@
 #pragma once
 // The main window's design in one table: every control with its container, design
 // position and size in twips, caption, colours, font, visibility and What's-This help id;
-// the menu entries in menu order; the timers. The window builds itself from these tables
-// and the structural test walks the same tables.
+// the menu entries in menu order; the timers. MainWindowUi builds the window from these
+// tables and the structural test walks the same tables.
 #include <QRect>
 #include <QString>
 #include <vector>

@@ -35,14 +35,7 @@ protected:
         w.SkipSelectionSave = true;
         w.InitListSelections();
         w.Month.SelectedDate = w.Month.ShownDate = kDay;
-        w.ShowPopupMenu = [this](QMenu*) {
-            QStringList captions;
-            for (QAction* a : w.PopupItems())
-                captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-            popups << captions;
-            for (QAction* a : w.PopupItems())
-                if (!choose.isEmpty() && a->text() == choose) a->trigger();
-        };
+        PlayPopups(w, popups, choose);
         store.CurrentTermName = "Spring";
         ClassSpec c;
         c.id = "1";

@@ -43,14 +43,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(w.Form_Load(), frmMain::LoadResult::Loaded);
         w.Timer("TimerTip")->stop();
-        w.ShowPopupMenu = [this](QMenu*) {
-            QStringList captions;
-            for (QAction* a : w.PopupItems())
-                captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-            popups << captions;
-            for (QAction* a : w.PopupItems())
-                if (!choose.isEmpty() && a->text() == choose) a->trigger();
-        };
+        PlayPopups(w, popups, choose);
         w.resize(780, 575);
         w.grab();
         store.CurrentTermName = "Spring";

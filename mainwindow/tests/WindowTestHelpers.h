@@ -1,7 +1,9 @@
 #pragma once
 // Helpers for the main window's tests: mouse presses and clicks as the mouse makes them,
 // and the refreshes and steps that a window's CallLog recorded.
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStringList>
@@ -36,6 +38,21 @@ inline QStringList Refreshes(const QStringList& log) {
     for (const QString& call : log)
         if (call.startsWith(QLatin1String("RefreshMainView"))) out << call;
     return out;
+}
+
+// Stands in for the window's show of a popup menu: notes the items' captions ("-" for a
+// separator) in `popups` and chooses the item whose caption `choose` holds when it shows
+// (none when it is empty).
+template <class Window>
+void PlayPopups(Window& w, QList<QStringList>& popups, const QString& choose) {
+    w.ShowPopupMenu = [&w, &popups, &choose](QMenu*) {
+        QStringList captions;
+        for (QAction* a : w.PopupItems())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        popups << captions;
+        for (QAction* a : w.PopupItems())
+            if (!choose.isEmpty() && a->text() == choose) a->trigger();
+    };
 }
 
 // A user's pick of an entry of a drop-down list.
