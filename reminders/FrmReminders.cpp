@@ -141,6 +141,7 @@ void frmReminders::BuildControls() {
     LabelSnooze = new QLabel(QStringLiteral("Remind me about this again in:"), this);
     LabelSnooze->setGeometry(10, 199, 180, 20);
     ComboReminderTime = new QComboBox(this);
+    ComboReminderTime->setObjectName(QStringLiteral("ComboReminderTime"));
     ComboReminderTime->setEditable(true);
     ComboReminderTime->setInsertPolicy(QComboBox::NoInsert);
     ComboReminderTime->setGeometry(190, 197, 110, 24);
