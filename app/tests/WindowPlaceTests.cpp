@@ -149,6 +149,25 @@ TEST_P(Windows, TenStartsInARowLeaveTheMainWindowWhereAndAsLargeAsTheUserLeftIt)
     }
 }
 
+// Maximized over a saved place: restored, the window takes that place, although the window
+// manager reports the frame of the restored window (with its borders) only after the
+// restore.
+TEST_P(Windows, AWindowStartedMaximizedIsRestoredToItsSavedPlace) {
+    if (!GetParam()) GTEST_SKIP() << "without a window manager no window is maximized";
+    ASSERT_TRUE(testsupport::WriteBytes(PrefsPath(),
+                                        "FormMainState=2\r\nFormMainLocationX=40\r\n"
+                                        "FormMainLocationY=30\r\nFormMainSizeX=800\r\n"
+                                        "FormMainSizeY=600\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(SettledMainFrame(), QRect(0, 0, 1024, 768));
+    // openbox restores a window on a double click on its title bar.
+    Click(QPoint(512, 8));
+    Xdotool({"click", "--delay", "80", "1"});
+    EXPECT_EQ(SettledMainFrame(), QRect(40, 30, 800, 600));
+    End();
+    EXPECT_EQ(SavedFrame(PrefsPath()), QRect(40, 30, 800, 600));
+}
+
 TEST_P(Windows, EscapeClosesTheRemindersWindowWhichComesBackInItsPlace) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::optional<ShownWindow> main = FindShown(kMainTitle);
