@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 #include "grid/GridState.h"
 
@@ -24,20 +23,11 @@ public:
     virtual QImage& gridCanvas() = 0;
     // Clears the image to picGrid's back colour.
     virtual void clearGrid() = 0;
-    // Draws on the image. A host whose picGrid can keep a drawing pending until its image is
-    // next read, drawn into, painted or cleared may do so (a clear then drops it undrawn);
-    // the drawing therefore holds by value everything it reads. Here it draws at once.
-    virtual void drawGrid(std::function<void(QImage&)> drawing) { drawing(gridCanvas()); }
     // picColHeader(0) to picColHeader(headerCount() - 1).
     virtual int headerCount() const = 0;
     virtual QWidget* columnHeader(int index) = 0;
     // The picture a header shows (its background with the caption drawn over it).
     virtual void setHeaderPicture(int index, const QPixmap& picture) = 0;
-    // The same with the picture make() returns, which a host may make only when the header
-    // first shows or is asked for its picture; make() holds by value all it reads.
-    virtual void setHeaderPictureLater(int index, std::function<QPixmap()> make) {
-        setHeaderPicture(index, make());
-    }
     virtual QScrollBar* gridScroll() = 0;
     // A picture of the main window's stash (picStashGridTitle, picStashChecked...).
     virtual QPixmap stashPicture(const QString& name) const = 0;

@@ -10,24 +10,15 @@ namespace grid {
 
 using platform::kTwipsPerPixel;
 
-NumberColumn NumberColumnOf(GridHost& host) {
+void PaintNumberCell(Canvas& canvas, GridHost& host, int row, bool dark) {
     const GridState& g = host.gridState();
     const QWidget* header = host.columnHeader(0);
-    return {header->x() * kTwipsPerPixel, header->width() * kTwipsPerPixel, g.RowHeight,
-            g.HeaderHeight, g.TopRow};
-}
-
-void PaintNumberCell(Canvas& canvas, const NumberColumn& column, int row, bool dark) {
-    const int left = column.left;
-    const int width = column.width;
-    const int y0 = ((row - 1) * column.rowHeight + column.headerHeight) * kTwipsPerPixel;
+    const int left = header->x() * kTwipsPerPixel;
+    const int width = header->width() * kTwipsPerPixel;
+    const int y0 = ((row - 1) * g.RowHeight + g.HeaderHeight) * kTwipsPerPixel;
     canvas.FillBox(left, y0 + 15, left + width - 30, y0 + 315, dark ? Qt::black : Qt::white);
-    const QString number = QString::number(column.topRow - 1 + row);
+    const QString number = QString::number(g.TopRow - 1 + row);
     canvas.Print(345 - canvas.TextWidth(number), y0 + 60, number, dark ? Qt::white : Qt::black);
-}
-
-void PaintNumberCell(Canvas& canvas, GridHost& host, int row, bool dark) {
-    PaintNumberCell(canvas, NumberColumnOf(host), row, dark);
 }
 
 void HighlightRowNumber(GridHost& host, int row, bool highlight) {

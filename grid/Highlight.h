@@ -7,21 +7,9 @@ namespace grid {
 
 class Canvas;
 
-// What the "#" cells are drawn from: the number column's header and the grid state, as
-// they stand when taken.
-struct NumberColumn {
-    int left = 0;   // twips
-    int width = 0;  // twips
-    int rowHeight = 0;
-    int headerHeight = 0;
-    int topRow = 1;
-};
-NumberColumn NumberColumnOf(GridHost& host);
-
 // The "#" cell of screen line `line` (from 1, counted from TopRow) on the canvas: a box over
 // the whole cell, black with the list position in white when dark, else white with it in
 // black. The canvas carries the grid's font.
-void PaintNumberCell(Canvas& canvas, const NumberColumn& column, int line, bool dark);
 void PaintNumberCell(Canvas& canvas, GridHost& host, int line, bool dark);
 
 // The main window: redraws only the "#" cell of visible row `row`; nothing for a row

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 
 #include "grid/GridHost.h"
 
@@ -17,15 +16,7 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
-    // Sets the picture that make() returns, made only when the picture is first painted or
-    // read; a later setPicture or setPictureLater drops it unmade. make() holds by value
-    // everything it reads, so the picture is the one it would have been when it was set.
-    void setPictureLater(std::function<QPixmap()> make);
-    const QPixmap& picture() const;
-    // Whether setPictureLater (and a surface's drawLater) may wait; when not, they make the
-    // picture or draw at once, as setPicture and drawing on the image do.
-    void setDeferDrawing(bool defer) { defer_ = defer; }
-    bool defersDrawing() const { return defer_; }
+    const QPixmap& picture() const { return picture_; }
     void setBackColor(const QColor& color);  // an invalid colour leaves the box transparent
     QColor backColor() const { return back_; }
 
@@ -33,42 +24,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    mutable QPixmap picture_;
-    mutable std::function<QPixmap()> makePicture_;
+    QPixmap picture_;
     QColor back_;
-    bool defer_ = true;
 };
 
 // A picture box that the program draws into: a persistent image, kept at the box's size
 // (what is drawn stays across resizes as far as it fits), that every paint copies to the
 // screen over the back colour.
-//
-// A drawing may also be left pending: it runs on the image before anything reads the image,
-// draws into it, paints it or resizes it, and a clear drops it undrawn. A drawing whose
-// image is cleared before anyone looks costs nothing; one that runs paints the very pixels
-// it would have painted at once, as it holds by value everything it reads.
 class DrawSurface : public PictureBox {
     Q_OBJECT
 public:
     explicit DrawSurface(QWidget* parent = nullptr);
     // The image, at the box's size also before the box was first shown.
     QImage& canvas();
-    // Clears the image to the back colour, dropping a pending drawing.
+    // Clears the image to the back colour.
     void clear();
-    // Leaves the drawing pending on the image at the box's present size. A drawing already
-    // pending runs first, so at most one waits and the drawings keep their order.
-    void drawLater(std::function<void(QImage&)> drawing);
-    bool hasPendingDrawing() const { return bool(pending_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void runPending();
     void fitCanvas();
     QImage canvas_;
-    std::function<void(QImage&)> pending_;
 };
 
 // The members of a grid host (GridHost or an interface derived from it) that hold for every
@@ -78,16 +56,9 @@ class PictureBoxGridHost : public Host {
 public:
     QImage& gridCanvas() override { return surface().canvas(); }
     void clearGrid() override { surface().clear(); }
-    void drawGrid(std::function<void(QImage&)> drawing) override {
-        surface().drawLater(std::move(drawing));
-    }
     void setHeaderPicture(int index, const QPixmap& picture) override {
         if (auto* header = static_cast<PictureBox*>(this->columnHeader(index)))
             header->setPicture(picture);
-    }
-    void setHeaderPictureLater(int index, std::function<QPixmap()> make) override {
-        if (auto* header = static_cast<PictureBox*>(this->columnHeader(index)))
-            header->setPictureLater(std::move(make));
     }
 
 private:

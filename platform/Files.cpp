@@ -2,9 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -14,7 +12,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
-#include <vector>
 
 namespace platform {
 
@@ -223,28 +220,21 @@ bool OutputFile::close() {
 
 namespace {
 
-qint64 Nanoseconds(const timespec& t) {
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// The stamp of an open file.
-bool StampOfOpen(int fd, FileStamp& stamp) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    stamp.device = quint64(st.st_dev);
-    stamp.inode = quint64(st.st_ino);
-    stamp.size = qint64(st.st_size);
-    stamp.modifiedNs = Nanoseconds(st.st_mtim);
-    stamp.changedNs = Nanoseconds(st.st_ctim);
-    return true;
-}
-
-// Reads an open file to its end into bytes, starting from a buffer of its size so its
-// memory is touched once; a file that grows meanwhile still reads to its end. Closes fd.
+// Reads an open regular file to its end into bytes, starting from a buffer of its size so
+// its memory is touched once; a file that grows meanwhile still reads to its end. Anything
+// but a regular file is refused before a byte is read. Closes fd.
 bool ReadOpenFile(int fd, QByteArray& bytes, int* error) {
     struct stat st {};
-    qsizetype capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? qsizetype(st.st_size) : 0;
-    bytes.resize(capacity + 1);
+    int refused = 0;
+    if (::fstat(fd, &st) != 0)
+        refused = errno;
+    else if (!S_ISREG(st.st_mode))
+        refused = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (refused != 0) {
+        ::close(fd);
+        return Failed(refused, error);
+    }
+    bytes.resize(qsizetype(st.st_size) + 1);
     qsizetype size = 0;
     for (;;) {
         if (size == bytes.size()) bytes.resize(std::max<qsizetype>(2 * size, 64 * 1024));
@@ -264,35 +254,15 @@ bool ReadOpenFile(int fd, QByteArray& bytes, int* error) {
     return true;
 }
 
-// Files from this size on are mapped rather than read.
-constexpr off_t kMapFrom = 256 * 1024;
-
-// Maps a regular file read-only with all its pages, or returns null. A page the cache
-// could not fill (a read error) would end the program when touched, so such a mapping is
-// given up and the file read instead, where the error is reported.
-void* MapWhole(int fd, size_t& size) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < kMapFrom) return nullptr;
-    size = size_t(st.st_size);
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    if (map == MAP_FAILED) return nullptr;
-    const long page = ::sysconf(_SC_PAGESIZE);
-    std::vector<unsigned char> resident((size + size_t(page) - 1) / size_t(page));
-    const bool whole =
-        ::mincore(map, size, resident.data()) == 0 &&
-        std::all_of(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; });
-    if (whole) return map;
-    ::munmap(map, size);
-    return nullptr;
-}
-
 // Opens a file for reading through the seam: an injected open or read fault, or the
-// system's own refusal, gives -1 with the error; otherwise the open descriptor.
+// system's own refusal, gives -1 with the error; otherwise the open descriptor. The open
+// never waits: a pipe with no writer would hold it for good (the flag means nothing to a
+// regular file's reads).
 int OpenForReading(const QString& path, int* error) {
     int code = Injected(FileOp::Open, path);
     int fd = -1;
     if (code == 0) {
-        fd = OpenRetrying(Native(path), O_RDONLY);
+        fd = OpenRetrying(Native(path), O_RDONLY | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) code = errno;
     }
     if (code == 0) {
@@ -311,71 +281,6 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error) {
     const int fd = OpenForReading(path, error);
     if (fd < 0) return false;
     return ReadOpenFile(fd, bytes, error);
-}
-
-WholeFile::~WholeFile() {
-    release();
-}
-
-void WholeFile::release() {
-    bytes_.clear();
-    stamp_ = FileStamp();
-    openedAtNs_ = 0;
-    if (map_) ::munmap(map_, mapSize_);
-    map_ = nullptr;
-    mapSize_ = 0;
-}
-
-bool WholeFile::read(const QString& path, int* error) {
-    release();
-    return readOpen(OpenForReading(path, error), error);
-}
-
-bool WholeFile::readAhead(const QString& path) {
-    release();
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const int fd = OpenRetrying(Native(path), O_RDONLY);
-    if (fd < 0) return false;
-    if (!readOpen(fd, nullptr)) return false;
-    // The stamp again, by the path: a file changed, or replaced by another, while it was
-    // read is not what was read.
-    FileStamp after;
-    const int again = OpenRetrying(Native(path), O_RDONLY);
-    const bool same = again >= 0 && StampOfOpen(again, after) && after == stamp_;
-    if (again >= 0) ::close(again);
-    if (!same) {
-        release();
-        return false;
-    }
-    openedAtNs_ = Nanoseconds(now);
-    return true;
-}
-
-bool ReadFileStamp(const QString& path, FileStamp& stamp, int* error) {
-    const int fd = OpenForReading(path, error);
-    if (fd < 0) return false;
-    const bool stamped = StampOfOpen(fd, stamp);
-    const int e = errno;
-    ::close(fd);
-    return stamped || Failed(e, error);
-}
-
-bool WholeFile::readOpen(int fd, int* error) {
-    if (fd < 0) return false;
-    if (!StampOfOpen(fd, stamp_)) {
-        const int e = errno;
-        ::close(fd);
-        return Failed(e, error);
-    }
-    if (void* map = MapWhole(fd, mapSize_)) {
-        ::close(fd);
-        map_ = map;
-        bytes_ = QByteArray::fromRawData(static_cast<const char*>(map), qsizetype(mapSize_));
-        return true;
-    }
-    mapSize_ = 0;
-    return ReadOpenFile(fd, bytes_, error);
 }
 
 bool RenameFile(const QString& from, const QString& to, bool replace, int* error) {

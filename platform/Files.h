@@ -75,60 +75,11 @@ private:
     int error_ = 0;
 };
 
-// Reads a whole file. False, with the errno in *error when given, when it cannot be opened
-// or read; bytes then holds nothing.
+// Reads a whole regular file into bytes of its own, once. False, with the errno in *error
+// when given, when it cannot be opened or read, or when it is no regular file (a folder,
+// EISDIR; a pipe, a device or a socket, EINVAL): such a file is never waited on or read on
+// without end. bytes then holds nothing.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, int* error = nullptr);
-
-// One version of a file: the file itself (device and inode), its size and the times of its
-// last change of content and of any change. A file whose stamp is the same at two moments
-// holds the same bytes at both, unless it was changed within the file system's time
-// resolution of the first moment: a change always sets the change time to the time it is
-// made, but a coarse clock (or a file system keeping times to the second or two) can give
-// the very time already there.
-struct FileStamp {
-    quint64 device = 0, inode = 0;
-    qint64 size = -1, modifiedNs = 0, changedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-// The stamp of a file as a read would open it: through the test hook's open and read like
-// ReadWholeFile, failing as it fails, but reading nothing.
-bool ReadFileStamp(const QString& path, FileStamp& stamp, int* error = nullptr);
-
-// A whole file's bytes, for reading through once. A large file is mapped read-only from
-// the system's file cache instead of being copied into new memory, which is what filling
-// the program's memory costs most at start-up; where it cannot be mapped with every page
-// in the cache, it is read as ReadWholeFile reads it. Fails as ReadWholeFile does.
-class WholeFile {
-public:
-    WholeFile() = default;
-    ~WholeFile();
-    WholeFile(const WholeFile&) = delete;
-    WholeFile& operator=(const WholeFile&) = delete;
-
-    bool read(const QString& path, int* error = nullptr);
-    // The same read made ahead of need, on any thread, outside the test hook: its failure
-    // only means the file is read again, through the hook, when it is needed. Fails too
-    // where the file changed while it was read.
-    bool readAhead(const QString& path);
-    // The stamp of the file read, taken as it was opened; for a read ahead, also the time
-    // of day it was opened at (nanoseconds since the epoch), 0 for any other read.
-    const FileStamp& stamp() const { return stamp_; }
-    qint64 openedAtNs() const { return openedAtNs_; }
-    // The bytes read; they stay valid until the next read or the object's end.
-    const QByteArray& bytes() const { return bytes_; }
-    bool isMapped() const { return map_ != nullptr; }
-
-private:
-    void release();
-    bool readOpen(int fd, int* error);
-
-    QByteArray bytes_;
-    FileStamp stamp_;
-    qint64 openedAtNs_ = 0;
-    void* map_ = nullptr;
-    size_t mapSize_ = 0;
-};
 
 // Renames a file in one step. With replace, a file at `to` is replaced by it; without, a
 // file or folder at `to` makes the rename fail (EEXIST) and stay undone.

@@ -8,7 +8,6 @@
 #include "platform/Messages.h"
 #include "store/DataFileText.h"
 #include "store/DataFolders.h"
-#include "store/DataPrefetch.h"
 #include "store/KindTable.h"
 #include "store/Store.h"
 
@@ -196,13 +195,11 @@ bool ReadOneFile(Store& store, Kind kind, const QStringList& group) {
         if (!CreateWholeFile(path, EmptyDataText(kind))) return fail();
     }
 
-    if (!QFileInfo(path).isFile()) return fail();
-    if (TakePrefetchedParse(store, kind, path, counter)) return true;
-    platform::WholeFile file;
-    if (!file.read(path)) return fail();
-    if (TakePrefetchedParse(store, kind, path, counter, &file.bytes())) return true;
-    if (!ParseDataText(store, kind, file.bytes(), counter)) return fail();
-    return true;
+    // Read once into a buffer of its own, and only a regular file: a folder, a pipe or a
+    // device in the file's place is a read error, not something to wait on or read forever.
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(path, bytes)) return fail();
+    return ParseDataText(store, kind, bytes, counter) || fail();
 }
 
 // A reader whose folder cannot be entered leaves its columns empty: saving them would

@@ -27,35 +27,22 @@ bool EnsureFolder(const QString& path) {
     return platform::MakeFolder(path);
 }
 
-// An unset or relative document folder would put the data at the file system's root or
-// wherever the program happened to start: it is refused like a folder that cannot be made.
-bool UsableDocumentFolder(const platform::U3Env& env) {
-    return !env.deviceDocumentPath.isEmpty() && !QDir::isRelativePath(env.deviceDocumentPath);
-}
-
-QString DocumentFolderPath(const platform::U3Env& env) {
-    return env.deviceDocumentPath + QDir::separator() + QStringLiteral("Tarrowquill");
-}
-
 }  // namespace
-
-QString DataFolderPath(const platform::U3Env& env) {
-    if (!UsableDocumentFolder(env)) return QString();
-    return DocumentFolderPath(env) + QDir::separator() + QStringLiteral("Data");
-}
 
 bool SetupDataFolders(Store& store, const platform::U3Env& env) {
     const QString sep = QDir::separator();
     platform::SetApplicationHelpFile(env.deviceExecPath + sep +
                                      QStringLiteral("TarrowquillHelp.chm"));
 
-    if (!UsableDocumentFolder(env)) {
+    // An unset or relative document folder would put the data at the file system's root
+    // or wherever the program happened to start: refuse it like a folder that cannot be made.
+    if (env.deviceDocumentPath.isEmpty() || QDir::isRelativePath(env.deviceDocumentPath)) {
         ShowFatalDirectoryError();
         return false;
     }
 
-    store.DocumentPath = DocumentFolderPath(env);
-    store.DataPath = DataFolderPath(env);
+    store.DocumentPath = env.deviceDocumentPath + sep + QStringLiteral("Tarrowquill");
+    store.DataPath = store.DocumentPath + sep + QStringLiteral("Data");
     store.BackupPath = store.DataPath + sep + QStringLiteral("Backup");
 
     if (!EnsureFolder(store.DocumentPath) || !EnsureFolder(store.DataPath)) {

@@ -12,10 +12,6 @@ struct Store;
 // false: the caller must end the program without any further start-up or unload step.
 bool SetupDataFolders(Store& store, const platform::U3Env& env);
 
-// The data folder SetupDataFolders sets from the U3 variables; the empty text where the
-// document folder is unset or relative (which SetupDataFolders refuses).
-QString DataFolderPath(const platform::U3Env& env);
-
 // Checks the folder that a data-file operation is about to work in, as making it the
 // current folder would: shows ShowDirectoryError and returns false when it cannot be
 // entered.

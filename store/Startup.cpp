@@ -3,7 +3,6 @@
 #include "store/Backups.h"
 #include "store/DataFiles.h"
 #include "store/DataFolders.h"
-#include "store/DataPrefetch.h"
 #include "store/LegacyImport.h"
 #include "store/Store.h"
 
@@ -14,15 +13,11 @@ bool RunStartupDataSteps(Store& store, const platform::U3Env& env) {
     store.UnreadableFilesTold.clear();
     store.AssignmentTermsSaved.clear();
     store.ImportToRetry = false;
-    if (!SetupDataFolders(store, env)) {
-        EndDataPrefetch();
-        return false;
-    }
+    if (!SetupDataFolders(store, env)) return false;
     ConvertLegacyData(store);
     LoadTermsAndClasses(store);
     LoadTasks(store);
     LoadEvents(store);
-    EndDataPrefetch();
     return true;
 }
 

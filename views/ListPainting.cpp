@@ -1,12 +1,8 @@
 #include "views/ListPainting.h"
 
-#include <QFont>
-#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
-#include <vector>
 
 #include "grid/Canvas.h"
 #include "grid/GridHost.h"
@@ -21,117 +17,54 @@ namespace {
 
 using platform::kTwipsPerPixel;
 
-// The rows as PaintRows found them: every value the drawing reads, taken when the list was
-// painted, so the drawing may run later (the grid surface may keep it pending until its
-// image is next read or painted, or drop it at a clear) and still paint the same pixels.
-struct RowsDrawing {
-    struct Column {
-        double left = 0;   // twips
-        double width = 0;  // twips
-        int inset = 30;    // twips: how far inside the header's right edge the box ends
-    };
-    struct PlacedCell {
-        Cell cell;
-        QPixmap picture;  // a check cell's or a picture cell's picture
-    };
-    struct Row {
-        int line = 0;      // screen line from 1
-        int position = 0;  // list position
-        int rowTop = 0;    // pixels
-        QColor fore, back;
-        std::vector<PlacedCell> cells;  // data columns 1 to last
-    };
-    QFont font;
-    bool numberBoxes = false;
-    int selectedRow = 0;
-    grid::NumberColumn numberColumn;
-    std::vector<Column> columns;  // data columns 1 to last
-    std::vector<Row> rows;
-
-    void operator()(QImage& image) const {
-        grid::Canvas canvas(image);
-        canvas.SetFont(font);
-        for (const Row& row : rows) {
-            const double textTop = (row.rowTop + 4) * kTwipsPerPixel;
-            if (numberBoxes) {
-                grid::PaintNumberCell(canvas, numberColumn, row.line, row.position == selectedRow);
-            } else {
-                const QString number = QString::number(row.position);
-                canvas.Print(345 - canvas.TextWidth(number), textTop, number, Qt::black);
-            }
-            for (std::size_t k = 0; k < columns.size() && k < row.cells.size(); ++k) {
-                const Column& col = columns[k];
-                const Cell& c = row.cells[k].cell;
-                canvas.FillBox(col.left + 15, (row.rowTop + 1) * kTwipsPerPixel,
-                               col.left + col.width - col.inset, (row.rowTop + 21) * kTwipsPerPixel,
-                               c.kind == CellKind::Picture ? QColor(Qt::white) : row.back);
-                switch (c.kind) {
-                    case CellKind::Marker:
-                        if (c.set) canvas.Print(col.left + c.offset, textTop, c.text, row.fore);
-                        break;
-                    case CellKind::CutText:
-                        canvas.Print(col.left + 45, textTop, CutText(canvas, c.text, col.width),
-                                     row.fore);
-                        break;
-                    case CellKind::PlainText:
-                        canvas.Print(col.left + 45, textTop, c.text, row.fore);
-                        break;
-                    case CellKind::Check:
-                        canvas.PaintPicture(row.cells[k].picture, col.left + 225,
-                                            row.rowTop * kTwipsPerPixel + 75);
-                        break;
-                    case CellKind::Picture:
-                        canvas.PaintPicture(row.cells[k].picture, col.left + 195,
-                                            (row.rowTop + 2) * kTwipsPerPixel);
-                        break;
-                }
-            }
-        }
-    }
-};
-
-// The rows from TopRow down while their text top lies within the whole-row area: the "#"
-// cell, then each data cell's box in the row's back colour (white under a picture) with its
-// content in the row's text colour. The cells' contents and colours are read now; the
-// measuring and drawing go to the grid surface, which may keep them pending.
 void PaintRows(GridHost& host, const ListColumns& columns) {
     const GridState& g = host.gridState();
     const int last = int(columns.captions.size()) - 1;
-    RowsDrawing d;
-    d.font = grid::GridFont(QStringLiteral("Arial"), 9);
-    d.numberBoxes = columns.numberBoxes;
-    d.selectedRow = columns.selectedRow;
-    if (d.numberBoxes) d.numberColumn = grid::NumberColumnOf(host);
-    for (int k = 1; k <= last; ++k) {
-        const QWidget* header = host.columnHeader(k);
-        d.columns.push_back({double(header->x() * kTwipsPerPixel),
-                             double(header->width() * kTwipsPerPixel),
-                             k == last ? columns.lastBoxInset : 30});
-    }
-    QPixmap checked;
-    QPixmap unchecked;
+    const QPixmap checked = host.stashPicture(QStringLiteral("picStashChecked"));
+    const QPixmap unchecked = host.stashPicture(QStringLiteral("picStashUnchecked"));
+    grid::Canvas canvas(host.gridCanvas());
+    canvas.SetFont(grid::GridFont(QStringLiteral("Arial"), 9));
     for (int r = 1, n = g.TopRow; n <= g.ListRowCount; ++r, ++n) {
         const int rowTop = (r - 1) * g.RowHeight + g.HeaderHeight;  // pixels
-        if ((rowTop + 4) * kTwipsPerPixel > g.GridPixelHeight * kTwipsPerPixel) break;
-        RowsDrawing::Row row{r, n, rowTop, columns.foreColor(n), columns.backColor(n), {}};
-        row.cells.reserve(d.columns.size());
+        const double textTop = (rowTop + 4) * kTwipsPerPixel;
+        const QString number = QString::number(n);
+        if (textTop > g.GridPixelHeight * kTwipsPerPixel) break;
+        if (columns.numberBoxes)
+            grid::PaintNumberCell(canvas, host, r, n == columns.selectedRow);
+        else
+            canvas.Print(345 - canvas.TextWidth(number), textTop, number, Qt::black);
+        const QColor fore = columns.foreColor(n);
+        const QColor back = columns.backColor(n);
         for (int k = 1; k <= last; ++k) {
-            RowsDrawing::PlacedCell placed{columns.cell(n, k), QPixmap()};
-            if (placed.cell.kind == CellKind::Check) {
-                QPixmap& picture = placed.cell.set ? checked : unchecked;
-                if (picture.isNull())
-                    picture =
-                        host.stashPicture(placed.cell.set ? QStringLiteral("picStashChecked")
-                                                          : QStringLiteral("picStashUnchecked"));
-                placed.picture = picture;
-            } else if (placed.cell.kind == CellKind::Picture) {
-                placed.picture = host.stashPicture(placed.cell.text);
+            const QWidget* header = host.columnHeader(k);
+            const double left = header->x() * kTwipsPerPixel;
+            const double width = header->width() * kTwipsPerPixel;
+            const int inset = k == last ? columns.lastBoxInset : 30;
+            const Cell c = columns.cell(n, k);
+            canvas.FillBox(left + 15, (rowTop + 1) * kTwipsPerPixel, left + width - inset,
+                           (rowTop + 21) * kTwipsPerPixel,
+                           c.kind == CellKind::Picture ? QColor(Qt::white) : back);
+            switch (c.kind) {
+                case CellKind::Marker:
+                    if (c.set) canvas.Print(left + c.offset, textTop, c.text, fore);
+                    break;
+                case CellKind::CutText:
+                    canvas.Print(left + 45, textTop, CutText(canvas, c.text, width), fore);
+                    break;
+                case CellKind::PlainText:
+                    canvas.Print(left + 45, textTop, c.text, fore);
+                    break;
+                case CellKind::Check:
+                    canvas.PaintPicture(c.set ? checked : unchecked, left + 225,
+                                        rowTop * kTwipsPerPixel + 75);
+                    break;
+                case CellKind::Picture:
+                    canvas.PaintPicture(host.stashPicture(c.text), left + 195,
+                                        (rowTop + 2) * kTwipsPerPixel);
+                    break;
             }
-            row.cells.push_back(std::move(placed));
         }
-        d.rows.push_back(std::move(row));
     }
-    host.drawGrid(std::move(d));
 }
 
 }  // namespace
@@ -176,21 +109,16 @@ void PaintHeaders(GridHost& host, const QStringList& captions) {
         QString name = QStringLiteral("picStashGridTitle");
         if (k == g.SortColumn && g.SortDirection == 1) name += QStringLiteral("Up");
         if (k == g.SortColumn && g.SortDirection == 2) name += QStringLiteral("Down");
-        // Made when the header first shows: a header hidden before then (as in the calendar)
-        // and given another picture costs nothing. All it reads is taken now.
-        const QSize size = host.columnHeader(k)->size().expandedTo(QSize(1, 1));
-        host.setHeaderPictureLater(
-            k, [size, background = host.stashPicture(name), font, caption = captions.at(k)] {
-                QPixmap picture(size);
-                picture.fill(Qt::transparent);
-                {
-                    grid::Canvas canvas(picture);
-                    canvas.PaintPicture(background, 0, 0);
-                    canvas.SetFont(font);
-                    canvas.Print(45, 45, caption, Qt::black);
-                }
-                return picture;
-            });
+        QWidget* header = host.columnHeader(k);
+        QPixmap picture(header->size().expandedTo(QSize(1, 1)));
+        picture.fill(Qt::transparent);
+        {
+            grid::Canvas canvas(picture);
+            canvas.PaintPicture(host.stashPicture(name), 0, 0);
+            canvas.SetFont(font);
+            canvas.Print(45, 45, captions.at(k), Qt::black);
+        }
+        host.setHeaderPicture(k, picture);
     }
 }
 

@@ -60,10 +60,7 @@ QString DayTitle(const QDate& day);
 QString CutText(const grid::Canvas& canvas, QString text, double width);
 
 // Sets ListRowCount, sets the scroll bar's range (which may redraw at a new position at
-// once), then paints the headers with the sort pictures and the rows from TopRow. The rows'
-// contents are read at once; their drawing, and the header pictures, may be left to the
-// grid's picture boxes until they are next painted or read, and are then exactly what
-// they would have been now.
+// once), then paints the headers with the sort pictures and the rows from TopRow.
 void PaintList(GridHost& host, int rowCount, const ListColumns& columns);
 
 // The header captions alone: Verdana 8 bold over the sort column's up or down picture, the

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "platform/Clock.h"
 #include "platform/Codepage.h"
@@ -165,9 +168,10 @@ TEST(Files, TrimAtNull) {
     EXPECT_EQ(TrimAtNull(QString("ab") + QChar(0) + "cd"), "ab");
 }
 
-// A large file is mapped, a small one read; either way the bytes are the file's, and the
-// read failures a test injects come through as they do for ReadWholeFile.
-TEST(Files, WholeFileGivesTheFilesBytesMappedOrRead) {
+// A whole file is read once into bytes of its own: what another program does to the file
+// afterwards (rewriting it in place, as cp or an editor does, or cutting it short) leaves
+// them as they were read. The read failures a test injects come through with their errno.
+TEST(Files, ReadWholeFileKeepsBytesOfItsOwn) {
     QTemporaryDir dir;
     QByteArray large;
     for (int i = 0; large.size() < 600 * 1024; ++i)
@@ -175,60 +179,60 @@ TEST(Files, WholeFileGivesTheFilesBytesMappedOrRead) {
     const struct {
         const char* name;
         QByteArray bytes;
-        bool mapped;
-    } cases[] = {{"large.xml", large, true}, {"small.xml", "<a>1</a>\r\n", false},
-                 {"empty.xml", "", false}};
+    } cases[] = {{"large.xml", large}, {"small.xml", "<a>1</a>\r\n"}, {"empty.xml", ""}};
     for (const auto& c : cases) {
         const QString path = dir.path() + "/" + c.name;
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.bytes);
-        f.close();
-        WholeFile file;
-        ASSERT_TRUE(file.read(path)) << c.name;
-        EXPECT_EQ(file.bytes(), c.bytes) << c.name;
-        EXPECT_EQ(file.isMapped(), c.mapped) << c.name;
-        // A read ahead gives the same bytes, the same stamp and the moment it was opened.
-        WholeFile ahead;
-        ASSERT_TRUE(ahead.readAhead(path)) << c.name;
-        EXPECT_EQ(ahead.bytes(), c.bytes) << c.name;
-        EXPECT_EQ(ahead.stamp(), file.stamp()) << c.name;
-        EXPECT_GT(ahead.openedAtNs(), file.stamp().changedNs) << c.name;
-        FileStamp stamp;
-        ASSERT_TRUE(ReadFileStamp(path, stamp)) << c.name;
-        EXPECT_EQ(stamp, file.stamp()) << c.name;
-        EXPECT_EQ(stamp.size, c.bytes.size()) << c.name;
-    }
-    // A file replaced by another of the same bytes is another file.
-    {
-        const QString path = dir.path() + "/small.xml";
-        FileStamp before, after;
-        ASSERT_TRUE(ReadFileStamp(path, before));
-        QFile::rename(path, path + ".old");
-        QFile::copy(path + ".old", path);
-        ASSERT_TRUE(ReadFileStamp(path, after));
-        EXPECT_NE(after, before);
+        ASSERT_TRUE(testsupport::WriteBytes(path, c.bytes));
+        QByteArray bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes)) << c.name;
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+        const QByteArray rewritten = QByteArray(c.bytes).replace("line", "LINE") + "more";
+        ASSERT_TRUE(testsupport::WriteBytes(path, rewritten));
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+        ASSERT_TRUE(QFile::resize(path, 3));
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+        ASSERT_TRUE(ReadWholeFile(path, bytes)) << c.name;
+        EXPECT_EQ(bytes, rewritten.left(3)) << c.name;
     }
 
     int error = 0;
-    WholeFile missing;
-    EXPECT_FALSE(missing.read(dir.path() + "/none.xml", &error));
+    QByteArray bytes = "left over";
+    EXPECT_FALSE(ReadWholeFile(dir.path() + "/none.xml", bytes, &error));
     EXPECT_EQ(error, ENOENT);
-    EXPECT_TRUE(missing.bytes().isEmpty());
+    EXPECT_TRUE(bytes.isEmpty());
 
     const FileFaultHook previous = SetFileFaultHook(
         [](FileOp op, const QString&) { return op == FileOp::Read ? EIO : 0; });
-    WholeFile failing;
-    EXPECT_FALSE(failing.read(dir.path() + "/large.xml", &error));
+    EXPECT_FALSE(ReadWholeFile(dir.path() + "/large.xml", bytes, &error));
     EXPECT_EQ(error, EIO);
-    // The stamp is taken as a read opens the file, and fails as it fails; a read ahead is
-    // outside the hook.
-    FileStamp stamp;
-    error = 0;
-    EXPECT_FALSE(ReadFileStamp(dir.path() + "/large.xml", stamp, &error));
-    EXPECT_EQ(error, EIO);
-    EXPECT_TRUE(failing.readAhead(dir.path() + "/large.xml"));
     SetFileFaultHook(previous);
+}
+
+// Only a regular file is read: a folder, a pipe nobody writes to and a link to an endless
+// device are refused at once, neither waited on nor read until memory runs out.
+TEST(Files, ReadWholeFileRefusesWhatIsNoRegularFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.path() + "/fifo.xml", zero = dir.path() + "/zero.xml",
+                  folder = dir.path() + "/folder.xml";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct {
+        QString path;
+        int error;
+    } cases[] = {{fifo, EINVAL}, {zero, EINVAL}, {folder, EISDIR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_TRUE(testsupport::PassesInGuardedChild([&] {
+            int error = 0;
+            QByteArray bytes;
+            const bool read = ReadWholeFile(c.path, bytes, &error);
+            if (read || error != c.error || !bytes.isEmpty())
+                std::fprintf(stderr, "read %d, errno %d, %lld bytes\n", int(read), error,
+                             static_cast<long long>(bytes.size()));
+            return !read && error == c.error && bytes.isEmpty();
+        }));
+    }
 }
 
 TEST(Files, SpecialFolderAnswersForTheCurrentUserOrNothing) {

@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <ctime>
+#include <cstdio>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -206,6 +212,36 @@ QList<FileStep> RecordFileSteps(const std::function<void()>& run) {
     FileFaults faults;
     run();
     return faults.calls();
+}
+
+bool PassesInGuardedChild(const std::function<bool()>& check, int seconds, qint64 memory) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::alarm(unsigned(seconds));
+        // What the test has mapped (the first field, in pages), and that much more.
+        long pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+            std::fclose(f);
+        }
+        if (pages > 0) {
+            const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(memory);
+            const rlimit l{limit, limit};
+            ::setrlimit(RLIMIT_AS, &l);
+        }
+        const bool passed = check();
+        std::fflush(nullptr);
+        ::_exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    if (WIFSIGNALED(status))
+        ADD_FAILURE() << "the guarded child ended by signal " << WTERMSIG(status)
+                      << (WTERMSIG(status) == SIGALRM ? " (it ran out of time)" : "");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QByteArray ReadBytes(const QString& path) {

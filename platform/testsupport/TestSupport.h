@@ -228,6 +228,14 @@ private:
 // steps a fault table then fails one at a time.
 QList<FileStep> RecordFileSteps(const std::function<void()>& run);
 
+// Runs `check` in a child process of its own, which is ended after `seconds` and may map
+// at most `memory` bytes more than the test had mapped: a call that would wait for good
+// or read without end fails the check instead of holding up the suite or filling the
+// machine's memory. True when the check ran to its end and returned true; what the child
+// writes to its standard error shows in the test's output.
+bool PassesInGuardedChild(const std::function<bool()>& check, int seconds = 60,
+                          qint64 memory = qint64(512) << 20);
+
 // Whole file contents as bytes; an empty array when it cannot be read.
 QByteArray ReadBytes(const QString& path);
 bool WriteBytes(const QString& path, const QByteArray& bytes);
