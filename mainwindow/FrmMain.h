@@ -205,6 +205,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     // The start-mode entries of Options > Launch on System Startup and their modes.
@@ -233,10 +234,10 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     bool announced_ = false;
     std::array<StartModeEntry, 4> startModes_{};
-    QRect desiredFrameTwips_;   // the outer frame the load and the preferences gave, in twips
-    bool frameFitted_ = false;  // applied with the frame margins known
+    QRect desiredFrameTwips_;  // the outer frame the load and the preferences gave, in twips
+    QMargins fittedMargins_;   // the frame margins it was last applied with; none before
     bool everShown_ = false;
-    QSize programSize_;  // the size the program last gave the window
+    QRect programGeometry_;  // the geometry the program last gave the window
     // Prefs.ini was there at the load but could not be read.
     bool preferencesUnreadable_ = false;
     bool unloaded_ = false;

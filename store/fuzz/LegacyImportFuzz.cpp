@@ -4,7 +4,8 @@
 // folder also holds Preferences.ini, so the import runs. Checks:
 // - the older files are left byte for byte as they were, and no temporary file stays;
 // - every column is empty afterwards;
-// - every data file the import wrote reads back without an error;
+// - every data file the import wrote reads back without an error, and what it reads to
+//   saves to the same bytes again: the import writes only values the files keep;
 // - nothing is lost without a word: the tasks and events written are the live records
 //   of their older files in order (description and notes as the older file holds them,
 //   trailing blanks removed, at most mended as a data file needs), and every live record
@@ -19,6 +20,7 @@
 #include "platform/Codepage.h"
 #include "platform/Files.h"
 #include "platform/fuzz/FuzzSupport.h"
+#include "store/DataFileText.h"
 #include "store/DataFiles.h"
 #include "store/KindTable.h"
 #include "store/LegacyFiles.h"
@@ -45,12 +47,20 @@ const OlderFile kFiles[] = {{"Terms.txt", kTermsLength},
 
 const QString kDeleted = QStringLiteral("DELETED RECORD");
 
-// The number of records of a file the import's message says were not converted.
+// The number of records of a file the import's message says were not converted: the
+// message's line "<name>: <n> record(s) not converted".
 int ReportedSkips(const QString& message, const char* name) {
-    const QRegularExpression line(QLatin1String(name) +
-                                  QStringLiteral(": (\\d+) records? not converted"));
-    const QRegularExpressionMatch m = line.match(message);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    const QString start = QLatin1String(name) + QStringLiteral(": ");
+    for (qsizetype at = message.indexOf(start); at >= 0; at = message.indexOf(start, at + 1)) {
+        qsizetype end = at + start.size();
+        while (end < message.size() && message.at(end).isDigit())
+            ++end;
+        const QStringView rest = QStringView(message).mid(end);
+        if (end > at + start.size() && (rest.startsWith(u" records not converted") ||
+                                        rest.startsWith(u" record not converted")))
+            return QStringView(message).mid(at + start.size(), end - at - start.size()).toInt();
+    }
+    return 0;
 }
 
 bool ReportedUnreadable(const QString& message, const char* name) {
@@ -110,6 +120,19 @@ void CheckLiveRecords(const QByteArray& older, const OlderFile& file, LegacyFiel
                  message);
 }
 
+// A data file the import wrote: read, what it holds saves to the same bytes, so that the
+// values read are the ones imported and the user's first save changes nothing.
+void CheckSavesUnchanged(const QDir& dir, const QString& name, Kind kind) {
+    const QByteArray written = fuzzsupport::ReadFile(dir.filePath(name));
+    Store read;
+    int counter = 0;
+    if (!ParseDataText(read, kind, written, counter))
+        Fail("every file the import wrote reads back", name);
+    if (FormatDataText(read, kind) != written)
+        Fail("a file the import wrote saves back unchanged",
+             name + QStringLiteral(":\n") + QString::fromLatin1(written));
+}
+
 QString Messages() {
     QString text;
     for (const platform::MessageRequest& m : fuzzsupport::TakeMessages())
@@ -148,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 0; i < parts.size(); ++i)
         if (fuzzsupport::ReadFile(dir.filePath(QLatin1String(kFiles[i].name))) != parts.at(i))
             Fail("the older files stay as they were", QLatin1String(kFiles[i].name));
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+    for (const QString& name : fuzzsupport::FileNames(folder))
         if (name.endsWith(QStringLiteral(".tmp"))) Fail("no temporary file stays", name);
     for (Kind k : AllKinds())
         for (const StoreColumn* c : s.columns(k))
@@ -166,7 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadEvents(r);
     QString readErrors = Messages();
     static const QRegularExpression assignmentFile(QStringLiteral("^assignments_(-?\\d+)\\.xml$"));
-    for (const QString& name : dir.entryList({QStringLiteral("assignments_*.xml")}, QDir::Files)) {
+    QStringList assignmentFiles;
+    for (const QString& name : fuzzsupport::FileNames(folder))
+        if (name.startsWith(QStringLiteral("assignments_")) && name.endsWith(QStringLiteral(".xml")))
+            assignmentFiles.append(name);
+    for (const QString& name : assignmentFiles) {
         const QRegularExpressionMatch m = assignmentFile.match(name);
         if (!m.hasMatch()) Fail("assignment files are named after a term id", name);
         Store a;
@@ -176,6 +203,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readErrors += Messages();
     }
     if (!readErrors.isEmpty()) Fail("every file the import wrote reads back", readErrors);
+    for (Kind k : AllKinds()) {
+        const QString name = KindTableFor(k).fileName(0);
+        if (k != Kind::Assignment && dir.exists(name)) CheckSavesUnchanged(dir, name, k);
+    }
+    for (const QString& name : assignmentFiles)
+        CheckSavesUnchanged(dir, name, Kind::Assignment);
 
     if (parts.size() > 0 && wroteTerms) {
         const QByteArray& terms = parts.at(0);
