@@ -147,53 +147,52 @@ int MainGrid::ScrollBarWidth() const {
 
 // ---- Frames and views ----
 
+namespace {
+
+// Each mode's frame (the grid's columns and rows, or the month's cells) and view (what is
+// drawn into it), with the names the call log records for them.
+struct FrameAndView {
+    Mode mode;
+    const char* frameName;
+    void (*frame)(MainGrid& grid);
+    const char* viewName;
+    void (*view)(MainGrid& grid);
+};
+
+const FrameAndView* FrameAndViewOf(Mode mode) {
+    static const FrameAndView table[] = {
+        {Mode::Homework, "LayoutHomeworkGrid", [](MainGrid& g) { grid::LayoutHomeworkGrid(g); },
+         "ShowHomeworkList", [](MainGrid& g) { views::ShowHomeworkList(g); }},
+        {Mode::Calendar, "DrawCalendarMonth", [](MainGrid& g) { views::DrawCalendarMonth(g); },
+         "ShowCalendarHeading", [](MainGrid& g) { views::ShowCalendarHeading(g); }},
+        {Mode::StudySessions, "LayoutStudySessionsGrid",
+         [](MainGrid& g) { grid::LayoutStudySessionsGrid(g); }, "ShowStudyList",
+         [](MainGrid& g) { views::ShowStudyList(g); }},
+        {Mode::Tasks, "LayoutTasksGrid", [](MainGrid& g) { grid::LayoutTasksGrid(g); },
+         "ShowTaskList", [](MainGrid& g) { views::ShowTaskList(g); }},
+        {Mode::Events, "LayoutEventsDayGrid", [](MainGrid& g) { grid::LayoutEventsDayGrid(g); },
+         "ShowDaySchedule", [](MainGrid& g) { views::ShowDaySchedule(g); }},
+        {Mode::Reminders, "LayoutRemindersGrid", [](MainGrid& g) { grid::LayoutRemindersGrid(g); },
+         "ShowReminderList", [](MainGrid& g) { views::ShowReminderList(g); }},
+    };
+    for (const FrameAndView& row : table)
+        if (row.mode == mode) return &row;
+    return nullptr;  // no mode: nothing to lay out or show
+}
+
+}  // namespace
+
 void MainGrid::Layout(Mode mode) {
-    switch (mode) {
-        case Mode::Homework:
-            glue_.Record(QStringLiteral("LayoutHomeworkGrid"));
-            return grid::LayoutHomeworkGrid(*this);
-        case Mode::Calendar:
-            glue_.Record(QStringLiteral("DrawCalendarMonth"));
-            return views::DrawCalendarMonth(*this);
-        case Mode::StudySessions:
-            glue_.Record(QStringLiteral("LayoutStudySessionsGrid"));
-            return grid::LayoutStudySessionsGrid(*this);
-        case Mode::Tasks:
-            glue_.Record(QStringLiteral("LayoutTasksGrid"));
-            return grid::LayoutTasksGrid(*this);
-        case Mode::Events:
-            glue_.Record(QStringLiteral("LayoutEventsDayGrid"));
-            return grid::LayoutEventsDayGrid(*this);
-        case Mode::Reminders:
-            glue_.Record(QStringLiteral("LayoutRemindersGrid"));
-            return grid::LayoutRemindersGrid(*this);
-        case Mode::None:
-            return;
+    if (const FrameAndView* m = FrameAndViewOf(mode)) {
+        glue_.Record(QString::fromLatin1(m->frameName));
+        m->frame(*this);
     }
 }
 
 void MainGrid::View(Mode mode) {
-    switch (mode) {
-        case Mode::Homework:
-            glue_.Record(QStringLiteral("ShowHomeworkList"));
-            return views::ShowHomeworkList(*this);
-        case Mode::Calendar:
-            glue_.Record(QStringLiteral("ShowCalendarHeading"));
-            return views::ShowCalendarHeading(*this);
-        case Mode::StudySessions:
-            glue_.Record(QStringLiteral("ShowStudyList"));
-            return views::ShowStudyList(*this);
-        case Mode::Tasks:
-            glue_.Record(QStringLiteral("ShowTaskList"));
-            return views::ShowTaskList(*this);
-        case Mode::Events:
-            glue_.Record(QStringLiteral("ShowDaySchedule"));
-            return views::ShowDaySchedule(*this);
-        case Mode::Reminders:
-            glue_.Record(QStringLiteral("ShowReminderList"));
-            return views::ShowReminderList(*this);
-        case Mode::None:
-            return;
+    if (const FrameAndView* m = FrameAndViewOf(mode)) {
+        glue_.Record(QString::fromLatin1(m->viewName));
+        m->view(*this);
     }
 }
 
