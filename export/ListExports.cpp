@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "store/StoredText.h"
 #include "views/ListViews.h"
 
@@ -28,10 +29,6 @@ QString Yes(const QString& flag) {
     return FlagReadsTrue(flag) ? QStringLiteral("Yes") : QString();
 }
 
-QString WithoutBlanks(QString text) {
-    return text.remove(QLatin1Char(' '));
-}
-
 // A stored time of day in the medium time form; "None" gives an empty text, a text that is
 // no time stays as it is.
 QString StartTimeText(const QString& time) {
@@ -53,7 +50,7 @@ QStringList HomeworkCells(const Store& s, const ViewRows& rows, int n) {
     return {rows.HomeworkListClass.value(n),
             TrimBlanks(s.AssignmentType[a]),
             s.AssignmentDesc[a],
-            TrimBlanks(s.AssignmentTimeLeft[a]),
+            ClockAmountText(ClockAmountMinutes(s.AssignmentTimeLeft[a])),
             views::MediumDateText(s.AssignmentDate[a]),
             Yes(s.AssignmentDone[a])};
 }
@@ -63,7 +60,7 @@ QStringList StudyCells(const Store& s, const ViewRows& rows, int n) {
     return {rows.HomeworkListClass.value(n),
             TrimBlanks(s.AssignmentType[a]),
             s.AssignmentDesc[a],
-            TrimBlanks(WithoutBlanks(s.StudySessionTime[rows.StudyListTimeIndex.value(n)])),
+            MinutesText(ClockAmountMinutes(s.StudySessionTime[rows.StudyListTimeIndex.value(n)])),
             views::MediumDateText(s.StudySessionDate[rows.StudyListDateIndex.value(n)]),
             views::MediumDateText(s.AssignmentDate[a])};
 }

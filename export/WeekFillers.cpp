@@ -5,6 +5,7 @@
 #include "schedule/DayEvents.h"
 #include "schedule/Homework.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "store/StoredDates.h"
 #include "views/Sorts.h"
 
@@ -84,7 +85,7 @@ QString HomeworkDay(const Store& s, WeekLines& lines, const QDate& day) {
     qint64 dayMinutes = 0;
     for (int i = 1; i <= count; ++i) {
         if (!listed(i, false)) continue;
-        const int minutes = HoursMinutesText(s.AssignmentTimeLeft[i]);
+        const int minutes = ClockAmountMinutes(s.AssignmentTimeLeft[i]);
         dayMinutes += minutes;
         if (!lines.Room(kListItemLimit)) continue;
         const QString time = StudyTimeText(minutes);
@@ -136,8 +137,9 @@ QString TaskDay(const Store& s, const TypeTable& types, WeekLines& lines, const 
                      ? QString()
                      : QStringLiteral(" - ") + priority + QStringLiteral(" Priority")) +
                 (done ? QStringLiteral(" - Done")
-                      : QStringLiteral(" - ") + s.TaskPercentComplete[i] +
-                            QStringLiteral(" Complete"));
+                      : QStringLiteral(" - ") +
+                            QString::number(PercentAmount(s.TaskPercentComplete[i])) +
+                            QStringLiteral("% Complete"));
             lines.Add(kSpace + CalendarAnchor(title, label.left(20)));
         }
     }

@@ -20,6 +20,7 @@
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "school/AssignmentRules.h"
 #include "school/EditorInput.h"
 #include "store/Store.h"
@@ -247,7 +248,8 @@ void frmEvent::FillEdit() {
     TextBoxEvent->setCursorPosition(0);
     TextBoxNotes->setPlainText(EditorLineBreaks(Notes));
     SetComboText(ComboStartTime, StartTime);
-    SetComboText(ComboDuration, Duration);
+    // A stored length or lead that does not read shows, and is kept, as none.
+    SetComboText(ComboDuration, ShownUnitAmount(Duration));
 
     // The type: the entry of its class of the schedule, "None", or the entry of an event
     // type by its stored name (the last class or type of it wins). Entries are found by
@@ -284,7 +286,7 @@ void frmEvent::FillEdit() {
 
     const bool on = FlagReadsTrue(Reminder);
     CheckboxReminder->setChecked(on);
-    SetComboText(ComboReminderTime, ReminderTime);
+    SetComboText(ComboReminderTime, ShownUnitAmount(ReminderTime));
     ShowReminderState(on);
     LoadEventRecurrence();
 }
@@ -384,7 +386,7 @@ void frmEvent::CheckEventPastMidnight() {
         hours = t.hour();
         minutes = t.minute();
     }
-    const double length = AmountUnitMinutes(ComboDuration->currentText(), Qt::CaseSensitive);
+    const double length = double(UnitAmountMinutes(ComboDuration->currentText()));
     if (minutes + length + hours * 60 > 1440)
         ShowEditorNotice(
             QStringLiteral("Note: Events are limited to one day. Events that go "

@@ -16,6 +16,7 @@
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "school/AssignmentRules.h"
 #include "school/EditorInput.h"
 #include "school/EditorStore.h"
@@ -219,7 +220,8 @@ void FrmTask::FillEdit() {
     storedTypeEntry_ =
         TypeText == QLatin1String("None") ? 0 : LastEntryStoring(ComboType, TypeText);
     ComboType->setCurrentIndex(storedTypeEntry_);
-    SetComboText(ComboPercentComplete, PercentComplete);
+    // A stored percentage that does not read shows, and is kept, as none.
+    SetComboText(ComboPercentComplete, ShownPercentAmount(PercentComplete));
 
     const QDate deadline = DateTextOr(TaskDateText, selected);
     if (!ReadDateText(TaskDateText).isValid()) TaskDateText = platform::FormatShortDate(deadline);

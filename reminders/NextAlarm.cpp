@@ -6,6 +6,7 @@
 
 #include "schedule/Dates.h"
 #include "schedule/ReminderForms.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 
@@ -129,7 +130,7 @@ QDate SeriesCandidates::Next() {
 }
 
 void AdvanceEventReminder(Store& s, int i, const QDateTime& now) {
-    const qint64 lead = LeadMinutes(s.EventReminderTime.value(i));
+    const qint64 lead = UnitAmountMinutes(s.EventReminderTime.value(i));
     const QString startTime = s.EventTime.value(i);
     const QString storedDay = s.EventReminderNextDay.value(i);
     const QDate from = ReadDateText(storedDay);

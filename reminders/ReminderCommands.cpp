@@ -1,11 +1,9 @@
 #include "reminders/ReminderCommands.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
@@ -18,7 +16,7 @@ const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
 // The limit of a typed snooze amount, as for an event's lead.
-constexpr double kSnoozeLimit = 9999;
+constexpr double kSnoozeLimit = kLargestUnitAmount;
 
 // The id column of a kind; null for a mode that is none of the three.
 const StoreColumn* IdColumn(const Store& s, const QString& mode) {
@@ -73,9 +71,8 @@ QString NormalizeSnoozeTime(const QString& text) {
 }
 
 qint64 SnoozeMinutes(const QString& snoozeText) {
-    const double minutes = AmountUnitMinutes(snoozeText, Qt::CaseSensitive);
-    // A typed amount is at most 9999 days; anything beyond is no snooze time the box holds.
-    return qint64(RoundHalfEven(std::clamp(minutes, 0.0, kSnoozeLimit * 1440)));
+    // Read as every stored amount is: a text that does not read is no snooze time.
+    return UnitAmountMinutes(snoozeText);
 }
 
 int FindReminderRecord(const Store& s, const QString& mode, const QString& id) {

@@ -22,9 +22,8 @@ const QStringList& SnoozeChoices();
 // Minute, Hour and Day): "90 min" gives "90 Minutes", "2 hrs" "2 Hours".
 QString NormalizeSnoozeTime(const QString& text);
 
-// The snooze time in minutes: the amount before the first blank, times 60 for a unit word
-// that begins with "H", times 1440 for "D" (capitals only, as the box always holds them),
-// else minutes; rounded to whole minutes.
+// The snooze time in whole minutes, read as every amount with its unit is
+// (UnitAmountMinutes); a text that does not read is none.
 qint64 SnoozeMinutes(const QString& snoozeText);
 
 // The position (from 1) of the record of that kind and id; the last match, 0 when none.

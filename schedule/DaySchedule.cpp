@@ -1,12 +1,13 @@
 #include "schedule/DaySchedule.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "platform/LocaleFormats.h"
 #include "platform/Units.h"
 #include "schedule/MainViewPort.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 
 int EventStartSlot(const QString& eventTime) {
@@ -30,22 +31,10 @@ int EventStartSlot(const QString& eventTime) {
 }
 
 int EventEndSlot(int start, const QString& eventDuration) {
-    // The number before the first blank; the unit after it multiplies hours ("H...") and
-    // days ("D..."), anything else is minutes.
-    const qsizetype blank = eventDuration.indexOf(QLatin1Char(' '));
-    const QString number = blank < 0 ? eventDuration : eventDuration.left(blank);
-    const QStringView unit = blank < 0 ? QStringView() : QStringView(eventDuration).mid(blank + 1);
-    bool ok = false;
-    double minutes = number.toDouble(&ok);
-    if (!ok) minutes = 0;
-    if (unit.startsWith(QLatin1Char('H')))
-        minutes *= 60;
-    else if (unit.startsWith(QLatin1Char('D')))
-        minutes *= 1440;
-
-    double extra = std::floor((minutes - 1) / 5);
-    if (!(extra >= 5)) extra = 5;  // also for a number that is not finite
-    const double end = start + extra;
+    // A length that does not read counts as none, and so takes the shortest block.
+    const qint64 minutes = UnitAmountMinutes(eventDuration);
+    const qint64 extra = std::max<qint64>(5, minutes > 0 ? (minutes - 1) / 5 : 0);
+    const qint64 end = start + extra;
     return end >= kDaySlots ? kDaySlots : int(end);
 }
 

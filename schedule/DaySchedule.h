@@ -26,5 +26,5 @@ int EventStartSlot(const QString& eventTime);
 
 // The last slot an event from start with this EventDuration text ("30 Minutes",
 // "1.5 Hours", "2 Days") covers: (minutes - 1) / 5 slots further, at least 5, at most
-// slot 288. A number that does not read counts as 0 minutes.
+// slot 288. A length that does not read (UnitAmountMinutes) counts as 0 minutes.
 int EventEndSlot(int start, const QString& eventDuration);

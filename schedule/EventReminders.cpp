@@ -7,6 +7,7 @@
 #include "schedule/ReminderRows.h"
 #include "schedule/RowCommon.h"
 #include "schedule/SeriesSteps.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 

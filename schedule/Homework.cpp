@@ -3,6 +3,7 @@
 #include "platform/Units.h"
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 
@@ -89,14 +90,14 @@ void BuildHomeworkRows(const Store& store, const MainViewPort& view, HomeworkRow
 void ShowHomeworkDayTotals(const Store& store, MainViewPort& view, const QDate& day) {
     int count = 0;
     int open = 0;
-    int minutes = 0;
+    qint64 minutes = 0;
     const int assignments = store.count(Kind::Assignment);
     for (int i = 1; i <= assignments; ++i) {
         if (!DueOn(store, i, day)) continue;
         ++count;
         if (IsDone(store, i)) continue;
         ++open;
-        minutes += HoursMinutesText(store.AssignmentTimeLeft.value(i));
+        minutes += ClockAmountMinutes(store.AssignmentTimeLeft.value(i));
     }
 
     const QString timeText = MinutesText(minutes);

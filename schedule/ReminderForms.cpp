@@ -6,14 +6,13 @@
 
 #include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
+#include "schedule/StoredAmounts.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
 
 namespace {
 
 constexpr qint64 kSecondsPerDay = 86400;
-// Far beyond any lead or snooze the boxes accept; keeps the arithmetic in range.
-constexpr double kMinutesBound = 1e9;
 
 QDateTime FromSerialSeconds(qint64 serial) {
     const qint64 day =
@@ -78,29 +77,10 @@ bool AlarmHasPassed(const QDateTime& alarm, const QDateTime& now) {
     return alarm.isValid() && SerialSeconds(now) - SerialSeconds(alarm) >= 0;
 }
 
-double AmountUnitMinutes(const QString& text, Qt::CaseSensitivity unitCase) {
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    const QString number = blank < 0 ? text : text.left(blank);
-    const QString unit = blank < 0 ? QString() : text.mid(blank + 1);
-    bool ok = false;
-    double minutes = number.toDouble(&ok);
-    if (!ok || !std::isfinite(minutes)) return 0;
-    if (unit.startsWith(QLatin1Char('H'), unitCase))
-        minutes *= 60;
-    else if (unit.startsWith(QLatin1Char('D'), unitCase))
-        minutes *= 1440;
-    return minutes;
-}
-
-qint64 LeadMinutes(const QString& lead) {
-    const double minutes = AmountUnitMinutes(lead, Qt::CaseInsensitive);
-    return qint64(RoundHalfEven(std::clamp(minutes, -kMinutesBound, kMinutesBound)));
-}
-
 QString OccurrenceAlarmText(const QDate& day, const QString& startTime, const QString& lead) {
     const QDateTime start = OccurrenceStart(day, startTime);
     if (!start.isValid()) return QString();
-    return AlarmText(AddMinutes(start, -LeadMinutes(lead)));
+    return AlarmText(AddMinutes(start, -UnitAmountMinutes(lead)));
 }
 
 QString ItemAlarmText(const QString& day, const QString& timeOfDay) {

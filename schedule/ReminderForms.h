@@ -1,9 +1,9 @@
 #pragma once
 // The text forms of the reminder fields, shared by everything that arms, checks or moves a
 // reminder: the alarm moment "yyyy/mm/dd Hh:Nn:00" and its reading, the start moment and
-// alarm of an event occurrence, the lead of an event ("30 Minutes", "1.5 Hours", "2 Days")
-// in minutes, and the one rule that tidies a typed amount with its unit (an event's length
-// and lead, the reminders window's snooze time).
+// alarm of an event occurrence, and the one rule that tidies a typed amount with its unit
+// (an event's length and lead, the reminders window's snooze time). Stored amounts are
+// read by StoredAmounts.h.
 //
 // Moments are wall-clock values (platform::WallClock): compared and moved as plain calendar
 // arithmetic (whole days of 86400 seconds), so a change of the clocks for daylight saving
@@ -36,17 +36,8 @@ qint64 SerialSeconds(const QDateTime& moment);
 // An alarm that reads and is at or before now (its distance to now is zero seconds or more).
 bool AlarmHasPassed(const QDateTime& alarm, const QDateTime& now);
 
-// The number before the first blank of "<number> <unit>" (0 when it does not read; the
-// whole text when there is no blank), in minutes: times 60 when the word after the blank
-// begins with "h", times 1440 when it begins with "d", compared with the given letter case
-// ("H" and "D" only, or either case); otherwise minutes.
-double AmountUnitMinutes(const QString& text, Qt::CaseSensitivity unitCase);
-
-// The lead of an event reminder in whole minutes (either letter case; "1.5 Hours" is 90);
-// halves of a minute go to the even neighbour.
-qint64 LeadMinutes(const QString& lead);
-
-// The alarm text of an occurrence: its start less the lead. Empty when the start does not
+// The alarm text of an occurrence: its start less the lead (UnitAmountMinutes: a lead
+// that does not read is none, the alarm at the start). Empty when the start does not
 // read.
 QString OccurrenceAlarmText(const QDate& day, const QString& startTime, const QString& lead);
 

@@ -5,6 +5,7 @@
 #include "schedule/Homework.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 

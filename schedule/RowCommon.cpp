@@ -21,42 +21,17 @@ bool FindTypeLook(const TypeTable& types, const QString& category, const QString
 }
 
 QString MinutesText(qint64 totalMinutes) {
-    // At least two digits each; hours of 100 or more keep all their digits.
+    // At least two digits each; hours of 100 or more keep all their digits. A total below
+    // none is shown as none: no part is ever negative.
+    if (totalMinutes < 0) totalMinutes = 0;
     const auto twoDigits = [](qint64 n) {
         return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     };
     return twoDigits(totalMinutes / 60) + QLatin1Char(':') + twoDigits(totalMinutes % 60);
 }
 
-namespace {
-
-// The whole number a part of a time ("00", " 5", "30") starts with, after leading blanks;
-// 0 when it starts with no digit.
-int LeadingWholeNumber(QStringView text) {
-    text = text.trimmed();
-    int n = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return n;
-}
-
-}  // namespace
-
-int HoursMinutesText(const QString& text) {
-    return LeadingWholeNumber(QStringView(text).left(2)) * 60 +
-           LeadingWholeNumber(QStringView(text).right(2));
-}
-
 bool FlagReadsTrue(const QString& text) {
     return TrimBlanks(text).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
-
-int ReminderLeadDays(const QString& field) {
-    int lead = 0;  // left alone when the two characters are not a number
-    ReadInt16(field.left(2), lead);
-    return lead;
 }
 
 bool EventFilterPasses(const QString& filter, const QString& eventType) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the row builders share: the all-dates marker, the main window's palette texts, the
-// look (colours and name) of a row, minute totals as time text, and the reading of flags,
-// "hh : mm" times, reminder leads and class event types.
+// look (colours and name) of a row, minute totals as time text, and the reading of flags
+// and class event types. The amounts the rows sum and show are read by StoredAmounts.h.
 #include <QDate>
 #include <QString>
 
@@ -41,21 +41,11 @@ bool FindTypeLook(const TypeTable& types, const QString& category, const QString
 
 // A minute total as "HH:MM": whole hours and remaining minutes, each of at least two
 // digits (90 gives "01:30"; 630 gives "10:30"); hours of 100 or more keep all their digits
-// (6030 gives "100:30").
+// (6030 gives "100:30"). A total below 0 is shown as "00:00".
 QString MinutesText(qint64 totalMinutes);
-
-// A time such as "01 : 30" in minutes (90): the whole number its first two characters
-// start with, after blanks, as hours, and the one its last two start with as minutes. A
-// part that does not start with a digit counts 0.
-int HoursMinutesText(const QString& text);
 
 // A flag field that reads true: "True", letter case and surrounding blanks aside.
 bool FlagReadsTrue(const QString& text);
-
-// The lead of a reminder field in days: its first two characters without blanks, read as
-// a number by the locale and rounded (a half to the even neighbour); 0 when they are not
-// a number ("True", "False").
-int ReminderLeadDays(const QString& field);
 
 // The list filter ComboList over events: "All" lets every event through, "Classes" those
 // of the built-in type "Class" (not the classes of the schedule), "Other Events" every

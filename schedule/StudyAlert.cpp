@@ -9,18 +9,10 @@
 #include "schedule/Dates.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
-
-double StudyDurationMinutes(const QString& duration) {
-    const qsizetype blank = duration.indexOf(QLatin1Char(' '));
-    const QString number = blank < 0 ? duration : duration.left(blank);
-    const QString unit = blank < 0 ? QString() : duration.mid(blank + 1);
-    double value = 0;
-    if (!ReadLocaleNumber(number, value)) return 0;
-    return unit.startsWith(QLatin1Char('H')) ? value * 60 : value;
-}
 
 QString StudyAmountText(qint64 minutes) {
     const qint64 hours = minutes / 60;
@@ -43,8 +35,8 @@ ScheduledStudy::ScheduledStudy(const Store& s, const QDateTime& now)
         Series e;
         e.series = ReadEventSeries(s, k);
         if (!e.series.start.isValid()) continue;
-        // Study time cannot be less than none: a negative length counts as none.
-        e.minutes = std::max(0.0, StudyDurationMinutes(s.EventDuration.value(k)));
+        // A length that does not read (a negative one too) is no study time.
+        e.minutes = double(UnitAmountMinutes(s.EventDuration.value(k)));
         QTime startTime = platform::ParseTimeText(s.EventTime.value(k));
         if (!startTime.isValid()) startTime = QTime(0, 0);
         e.endMinute = std::floor((startTime.msecsSinceStartOfDay() / 1000.0 + e.minutes * 60) / 60);
@@ -58,7 +50,7 @@ int ScheduledStudy::minutesOn(qint64 day) const {
     for (const Series& e : series_) {
         if (!SeriesOccursOn(e.series, D)) continue;
         if (day == 0 && e.endMinute < nowMinute_) continue;  // ended before now
-        entry = ClampToInt(RoundHalfEven(entry + e.minutes));
+        entry = ClampToInt(entry + e.minutes);
     }
     return entry;
 }
@@ -66,9 +58,8 @@ int ScheduledStudy::minutesOn(qint64 day) const {
 qint64 ScheduledStudy::nextDayWithStudy(qint64 from, qint64 to) {
     qint64 first = -1;
     for (Series& e : series_) {
-        // Additions of half a minute or less, starting from no time, round back to no time:
-        // a day on which only such events occur has none.
-        if (e.minutes <= 0.5) continue;
+        // A day on which only events of no length occur has no study time.
+        if (e.minutes <= 0) continue;
         const bool known = e.searchedFrom >= 0 && e.searchedFrom <= from &&
                            (e.found >= from ? e.found <= to || e.searchedTo >= to
                                             : e.found < 0 && e.searchedTo >= to);
@@ -106,7 +97,7 @@ StudyPlan UpdateAlertButtons(const Store& s, MainViewPort& view) {
         dueTomorrow = dueTomorrow || d == 1;
         late = late || d < 0;
         if (d < 0) continue;
-        plan.StudyRequired[d] += HoursMinutesText(s.AssignmentTimeLeft.value(a));
+        plan.StudyRequired[d] += ClockAmountMinutes(s.AssignmentTimeLeft.value(a));
         plan.days = std::max(plan.days, d + 1);
     }
     const qint64 n = plan.days;

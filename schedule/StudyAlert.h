@@ -34,8 +34,8 @@ public:
     ScheduledStudy(const Store& store, const QDateTime& now);
 
     // The minutes of study time on day `day` (0 today): the durations of the events that
-    // occur on it, added in record order, each addition rounded to whole minutes (halves
-    // to even). An occurrence of today that ended before the present minute is left out.
+    // occur on it in whole minutes (UnitAmountMinutes), added in record order. An
+    // occurrence of today that ended before the present minute is left out.
     int minutesOn(qint64 day) const;
     // The first day from `from` to `to` (both included) whose study time can be more than
     // nothing; -1 when there is none. Every other day of the span has no study time.
@@ -64,10 +64,6 @@ ScheduledStudy ComputeScheduledStudy(const Store& store, const QDateTime& day);
 // shows or hides the Study Time Alert, Homework Due Tomorrow, Homework Due Today and Late
 // Assignment buttons. Returns the plan it built.
 StudyPlan UpdateAlertButtons(const Store& store, MainViewPort& view);
-
-// The minutes of an EventDuration as the alert reads it: the number before the first
-// blank (by the locale), times 60 when the unit after it begins with a capital "H".
-double StudyDurationMinutes(const QString& duration);
 
 // Missing minutes in words: "1 hour and 30 minutes", "2 hours", "1 minute".
 QString StudyAmountText(qint64 minutes);

@@ -7,6 +7,7 @@
 #include "schedule/Homework.h"
 #include "schedule/MainViewPort.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "schedule/ViewRows.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
@@ -41,7 +42,7 @@ void BuildStudySessionRows(const Store& s, MainViewPort& view, ViewRows& rows, c
         const QString time = s.StudySessionTime.value(i);
         rows.StudyListTimeIndex.append(i);
         rows.StudyListDateIndex.append(i);
-        totalMinutes += HoursMinutesText(time);
+        totalMinutes += ClockAmountMinutes(time);
         rows.StudyList.append(i);
         // A session whose assignment or class is gone still fills every list once.
         const int j = AssignmentPositionById(s, assignmentId);
@@ -75,10 +76,10 @@ StudyTimeToday CalcStudyTimeToday(const Store& s, MainViewPort& view, const QDat
             for (int k = 1; k <= sessions; ++k) {
                 int studied = 0;
                 if (ReadWholeNumber16(s.StudySessionAssignment.value(k), studied) && studied == id)
-                    logged += HoursMinutesText(s.StudySessionTime.value(k));
+                    logged += ClockAmountMinutes(s.StudySessionTime.value(k));
             }
         }
-        const qint64 estimate = HoursMinutesText(s.AssignmentEstTime.value(i));
+        const qint64 estimate = ClockAmountMinutes(s.AssignmentEstTime.value(i));
         open.append({day.daysTo(due), std::max<qint64>(0, estimate - logged)});
     }
 

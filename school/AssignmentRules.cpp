@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/LocaleFormats.h"
+#include "schedule/StoredAmounts.h"
 #include "store/StoredDates.h"
 #include "store/StoredText.h"
 
@@ -21,14 +22,6 @@ bool AllDigits(const QString& s) {
 // "0" & n, last two characters.
 QString TwoDigits(int n) {
     return (QStringLiteral("0") + QString::number(n)).right(2);
-}
-
-// A whole number read from a piece of a stored text; 0 when it is none.
-int WholeOr0(const QString& text) {
-    double v = 0;
-    if (!ReadLocaleNumber(text, v)) return 0;
-    v = RoundHalfEven(v);
-    return std::abs(v) < 1e9 ? int(v) : 0;
 }
 
 // A time of day as a reminder time box may hold it: the stored forms ("9:00 AM",
@@ -143,15 +136,14 @@ QString NormalizeTimeOfDayText(const QString& typed) {
 
 int MinutesLeft(const QString& estTime, const QString& percent, bool done) {
     if (done || percent == QLatin1String("100%")) return 0;
-    const int total = WholeOr0(estTime.left(2)) * 60 + WholeOr0(estTime.right(2));
-    QString p = percent;
-    p.remove(QLatin1Char('%'));
-    const double left = RoundHalfEven(total - total * double(WholeOr0(p)) / 100.0);
+    // An estimate or a percentage that does not read counts as none.
+    const int total = ClockAmountMinutes(estTime);
+    const double left = RoundHalfEven(total - total * double(PercentAmount(percent)) / 100.0);
     return left < 1 ? 1 : int(left);
 }
 
 QString TimeLeftText(int minutes) {
-    return TwoDigits(minutes / 60) + QStringLiteral(" : ") + TwoDigits(minutes % 60);
+    return ClockAmountText(minutes);
 }
 
 bool AcceptablePoints(const QString& text) {

@@ -39,7 +39,8 @@ QString NormalizeTimeOfDayText(const QString& typed);
 
 // ---- Progress ----
 // The minutes left of an estimate ("hh : mm") at a percent ("50%"): none when done (or at
-// 100%), else the estimate less its part done, rounded half to even, at least one.
+// 100%), else the estimate less its part done, rounded half to even, at least one. An
+// estimate or a percentage that does not read (StoredAmounts.h) counts as none.
 int MinutesLeft(const QString& estTime, const QString& percent, bool done);
 // Minutes as two-digit hours and minutes around " : ", such as "01 : 05".
 QString TimeLeftText(int minutes);

@@ -13,6 +13,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/Codepage.h"
 #include "school/EditorDialog.h"
@@ -54,8 +55,15 @@ using EntryCheck = std::function<QString(const QString&)>;
 // shown (a line edit's own limit is 32767).
 constexpr int kWholeText = 1 << 28;
 
-// Checks what the user types or pastes into a line edit. The text the program sets (a
-// stored record's, a normalised one) is taken as it is: the box then counts as not
+// The most characters an entry may leave in a box of limit `maxLength` (none when 0) that
+// held `before`: the limit stops growth only, so a longer stored text may be shortened
+// and changed but not lengthened.
+qsizetype EntryRoom(int maxLength, const QString& before) {
+    return maxLength > 0 ? std::max<qsizetype>(maxLength, before.size()) : -1;
+}
+
+// Checks what the user types, pastes or drops into a line edit. The text the program sets
+// (a stored record's, a normalised one) is taken as it is: the box then counts as not
 // modified, which a typed or pasted change always makes it.
 class EntryValidator : public QValidator {
 public:
@@ -64,17 +72,36 @@ public:
         box->setMaxLength(kWholeText);
         shown_ = box->text();
         // Emitted after each change the box keeps, so shown_ is the text before the next.
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t; });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) {
+            shown_ = t;
+            // The box puts a text the validator changed in place of its own as the program's
+            // text would be, unmodified; the cut entry is the user's all the same.
+            if (std::exchange(cut_, false) && box_) box_->setModified(true);
+        });
     }
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& cursor) const override {
         if (!box_ || !box_->isModified()) return Acceptable;
-        // The limit stops growth only: a longer stored text may be shortened.
-        if (maxLength_ > 0 && input.size() > maxLength_ && input.size() > shown_.size())
+        const qsizetype room = EntryRoom(maxLength_, shown_);
+        QString kept = input;
+        int keptCursor = cursor;
+        if (room >= 0 && input.size() > room) {
+            const FittedEntry fit = FitEntry(shown_, input, cursor, room);
+            // Nothing of the entry fits: the box takes it back as it does any refused one.
+            if (fit.text == shown_) return Invalid;
+            kept = fit.text;
+            keptCursor = fit.cursor;
+        }
+        const QString notice = check_(kept);
+        if (!notice.isEmpty()) {
+            TellRefused(box_, notice);
             return Invalid;
-        const QString notice = check_(input);
-        if (notice.isEmpty()) return Acceptable;
-        TellRefused(box_, notice);
-        return Invalid;
+        }
+        if (kept != input) {
+            input = kept;
+            cursor = keptCursor;
+            cut_ = true;
+        }
+        return Acceptable;
     }
 
 private:
@@ -82,6 +109,7 @@ private:
     EntryCheck check_;
     int maxLength_;
     QString shown_;
+    mutable bool cut_ = false;
 };
 
 // The check of a field's text as it is stored: a multi-line box's text is stored with CR
@@ -102,6 +130,37 @@ EntryCheck StoredTextCheck(Kind kind, const char* tag, bool multiLine) {
 }
 
 }  // namespace
+
+FittedEntry FitEntry(const QString& before, const QString& after, int cursor, qsizetype room) {
+    if (after.size() <= room) return {after, cursor};
+    // Where the entry stands: the text after the cursor is the end of the text before it
+    // (an entry leaves the cursor at its end), and the entry begins where the two texts
+    // first differ. When the cursor does not tell (it stands elsewhere), the entry lies
+    // between the longest common start and end.
+    qsizetype tail = after.size() - cursor;
+    if (cursor < 0 || tail < 0 || tail > before.size() ||
+        QStringView(before).right(tail) != QStringView(after).right(tail)) {
+        tail = 0;
+        const qsizetype most = std::min(before.size(), after.size());
+        while (tail < most &&
+               before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+            ++tail;
+    }
+    qsizetype start = 0;
+    const qsizetype startMost = std::min(before.size(), after.size()) - tail;
+    while (start < startMost && before.at(start) == after.at(start))
+        ++start;
+    const qsizetype end = after.size() - tail;  // the entry is after[start, end)
+    // The entry's first characters that fit where it replaced part of the text before; a
+    // pair of characters that belongs together (a surrogate pair, CR LF) is not split.
+    qsizetype keep = std::clamp<qsizetype>(room - (start + tail), 0, end - start);
+    if (keep > 0 && keep < end - start) {
+        const QChar last = after.at(start + keep - 1);
+        const QChar next = after.at(start + keep);
+        if (last.isHighSurrogate() || (last == u'\r' && next == u'\n')) --keep;
+    }
+    return {after.left(start + keep) + after.right(tail), int(start + keep)};
+}
 
 void OnEnterOrLeave(QWidget* control, std::function<void()> handler) {
     // An editable drop-down box hands its keys and focus to its line edit, whose events
@@ -191,21 +250,38 @@ void AcceptStoredTextOnly(QPlainTextEdit* box, Kind kind, const char* tag, int m
             *accepted = text;
             return;
         }
-        const bool tooLong =
-            maxLength > 0 && text.size() > maxLength && text.size() > accepted->size();
-        const QString notice = tooLong ? QString() : check(text);
-        if (!tooLong && notice.isEmpty()) {
-            *accepted = text;
+        const int cursor = box->textCursor().position();
+        const qsizetype room = EntryRoom(maxLength, *accepted);
+        FittedEntry fit{text, cursor};
+        if (room >= 0 && text.size() > room) fit = FitEntry(*accepted, text, cursor, room);
+        const QString notice = check(fit.text);
+        if (notice.isEmpty()) {
+            if (fit.text != text) {
+                // Drops what did not fit as part of the entry's own step, so that one undo
+                // takes back the whole entry. The document's positions are the plain text's.
+                *accepted = fit.text;
+                QTextCursor cut(box->document());
+                cut.joinPreviousEditBlock();
+                cut.setPosition(fit.cursor);
+                cut.setPosition(fit.cursor + int(text.size() - fit.text.size()),
+                                QTextCursor::KeepAnchor);
+                cut.removeSelectedText();
+                cut.endEditBlock();
+                QTextCursor c = box->textCursor();
+                c.setPosition(fit.cursor);
+                box->setTextCursor(c);
+            }
+            *accepted = box->toPlainText();
             return;
         }
         // Back to the last accepted text, the cursor where the entry began.
         const int grown = int(text.size() - accepted->size());
-        const int at = std::clamp(box->textCursor().position() - grown, 0, int(accepted->size()));
+        const int at = std::clamp(cursor - grown, 0, int(accepted->size()));
         box->setPlainText(*accepted);
         QTextCursor c = box->textCursor();
         c.setPosition(at);
         box->setTextCursor(c);
-        if (!notice.isEmpty()) TellRefused(box, notice);
+        TellRefused(box, notice);
     });
 }
 

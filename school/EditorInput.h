@@ -33,9 +33,15 @@ void OnClick(QWidget* control, std::function<void()> handler);
 // `tag` of `kind`: characters of Windows-1252 (the files' code page), and no text that
 // DataFileKeepsText refuses (a line ending in the field's own end tag followed by lines
 // that would end the value there, or a carriage return on its own). A refused entry
-// leaves the text as it was and the user is told why. With `maxLength` above 0, typing
-// and pasting cannot make the text longer than that; a longer text that the program puts
-// in (a stored record's) is shown and kept whole, and the user may shorten it.
+// leaves the text as it was and the user is told why.
+//
+// With `maxLength` above 0, an entry (typed, pasted or dropped, over a selection or not)
+// keeps its first characters that fit within that many, as a standard text box does,
+// and the rest is dropped without a word (FitEntry). The check above is made of what is
+// kept: a character that cannot be kept refuses the entry with its notice when it is
+// among the characters that fit, and is dropped with the rest when it is not. A longer
+// text that the program puts in (a stored record's) is shown and kept whole while it is
+// not edited; the user may shorten it or replace part of it, but not lengthen it.
 void AcceptStoredTextOnly(QLineEdit* box, Kind kind, const char* tag, int maxLength = 0);
 void AcceptStoredTextOnly(QPlainTextEdit* box, Kind kind, const char* tag, int maxLength = 0);
 
@@ -43,6 +49,17 @@ void AcceptStoredTextOnly(QPlainTextEdit* box, Kind kind, const char* tag, int m
 // characters of Windows-1252 and no line break; at most `maxLength` characters typed or
 // pasted, as above.
 void AcceptCodepageLineOnly(QLineEdit* box, int maxLength);
+
+// An entry cut to what fits: a box held `before`, and an entry made it `after` with the
+// cursor at `cursor` (the end of the entry, where the box leaves it). The entry keeps its
+// first characters that leave at most `room` characters in the box, without splitting a
+// surrogate pair or a CR LF; `cursor` of the result stands after what was kept. A text
+// no longer than `room` comes back as it is.
+struct FittedEntry {
+    QString text;
+    int cursor = 0;
+};
+FittedEntry FitEntry(const QString& before, const QString& after, int cursor, qsizetype room);
 
 // The notices a refused entry shows: a character outside Windows-1252; a line ending in the
 // end tag of the field `tag` where the data file would end the value; a carriage return

@@ -10,6 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/LocaleFormats.h"
 #include "schedule/ReminderForms.h"
+#include "schedule/StoredAmounts.h"
 #include "school/AssignmentRules.h"
 #include "school/EditorInput.h"
 #include "school/EditorLayout.h"
@@ -210,13 +211,14 @@ void frmAssignment::FillEdit() {
     UpdateGrade();
     ComboTypeList->setEditText(TypeText);
     CheckBoxPriority->setChecked(Priority == QLatin1String("True"));
-    ComboEstTime->setEditText(EstTime);
+    // Stored amounts that do not read show, and are kept, as none.
+    ComboEstTime->setEditText(ShownClockAmount(EstTime));
     const bool done = Done == QLatin1String("True");
     CheckBoxDone->setChecked(done);
     SetDoneColours(done);
     SetBackColor(TextBoxTimeLeft, done ? kNothingLeft : kTimeLeftColor);
-    ComboPercentComplete->setEditText(PercentComplete);
-    TextBoxTimeLeft->setText(TimeLeft);
+    ComboPercentComplete->setEditText(ShownPercentAmount(PercentComplete));
+    TextBoxTimeLeft->setText(ShownClockAmount(TimeLeft));
     FillClassList();
     if (!ClassNameList.isEmpty())
         ComboClassNameList->setCurrentIndex(ComboClassNameList->findText(ClassNameText));

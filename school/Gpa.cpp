@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "schedule/StoredAmounts.h"
 #include "school/AssignmentRules.h"
 #include "store/Store.h"
 #include "store/StoredText.h"
@@ -26,12 +27,6 @@ int WholeOr0(const QString& text) {
     return ReadInt16(text, v) ? v : 0;
 }
 
-// The minutes of an estimate "hh : mm": its last two characters plus 60 times its first
-// two; a piece that is no number counts 0.
-long long EstimateMinutes(const QString& est) {
-    return WholeOr0(est.right(2)) + 60LL * WholeOr0(est.left(2));
-}
-
 // A credits text: empty (or unreadable) counts as 1.
 double CreditsOf(const QString& text) {
     double v = 0;
@@ -53,7 +48,8 @@ void ComputeGPA(const Store& store, std::vector<GpaRow>& table, bool chroma) {
             if (!ReadInt16(store.AssignmentClass.value(a), cls) || cls != row.ClassID) continue;
             ++row.AssignmentCount;
             ++total.AssignmentCount;
-            const long long minutes = EstimateMinutes(store.AssignmentEstTime.value(a));
+            // An estimate that does not read (a negative one too) adds nothing.
+            const long long minutes = ClockAmountMinutes(store.AssignmentEstTime.value(a));
             row.StudyMinutes += minutes;
             total.StudyMinutes += minutes;
             AddPoints(store.AssignmentScore.value(a), row.ScoreSum);

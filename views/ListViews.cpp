@@ -8,6 +8,7 @@
 #include "schedule/MainViewPort.h"
 #include "schedule/ReminderRows.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "schedule/StudyRows.h"
 #include "schedule/Tasks.h"
 #include "schedule/ViewRows.h"
@@ -38,8 +39,10 @@ Cell Check(bool done) {
     return {CellKind::Check, QString(), done, 0};
 }
 
-QString WithoutBlanks(QString text) {
-    return text.remove(QLatin1Char(' '));
+// A stored "hh : mm" amount as the lists show it, "HH:MM"; one that does not read shows
+// as none.
+QString ShownMinutes(const QString& stored) {
+    return MinutesText(ClockAmountMinutes(stored));
 }
 
 // What every list view works with: the store, the window as the row builders see it, the
@@ -127,7 +130,7 @@ void ShowHomeworkList(ViewHost& host) {
                                           : desc + QLatin1Char(' '));
             }
             case 6:
-                return Plain(WithoutBlanks(s.AssignmentTimeLeft[a]));
+                return Plain(ShownMinutes(s.AssignmentTimeLeft[a]));
             case 7:
                 return Plain(MediumDateText(s.AssignmentDate[a]));
             case 8:
@@ -220,7 +223,7 @@ void ShowStudyList(ViewHost& host) {
                 return Plain(s.AssignmentPriority[a].trimmed());
             case 5:
                 return Plain(
-                    WithoutBlanks(s.StudySessionTime[rows.StudyListTimeIndex.value(n - 1)]));
+                    ShownMinutes(s.StudySessionTime[rows.StudyListTimeIndex.value(n - 1)]));
             case 6:
                 return Plain(
                     MediumDateText(s.StudySessionDate[rows.StudyListDateIndex.value(n - 1)]));

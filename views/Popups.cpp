@@ -5,6 +5,7 @@
 #include "schedule/DayEvents.h"
 #include "schedule/Homework.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "schedule/Tasks.h"
 #include "schedule/ViewRows.h"
 #include "store/Store.h"
@@ -33,7 +34,7 @@ QString HomeworkPopupLine(const Store& s, const ViewRows& rows, int i) {
     QString line = FlagReadsTrue(s.AssignmentDone[a])
                        ? QStringLiteral("(Done)  ")
                        : QLatin1Char('(') +
-                             QString(s.AssignmentTimeLeft[a]).remove(QLatin1Char(' ')) +
+                             MinutesText(ClockAmountMinutes(s.AssignmentTimeLeft[a])) +
                              QStringLiteral(" left)  ");
     if (FlagReadsTrue(s.AssignmentPriority[a])) line += QStringLiteral("! ");
     if (FlagReadsTrue(s.AssignmentReminder[a])) line += kReminderMark + QLatin1Char(' ');

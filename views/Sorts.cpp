@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/LocaleFormats.h"
-#include "schedule/ReminderForms.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"
 
@@ -217,8 +217,8 @@ Keys RecordDate(const QList<int>& positions, int n, const StoreColumn& column) {
 
 // Keys of "hh : mm" texts in minutes at the rows' positions of another list.
 Keys RecordMinutes(const QList<int>& positions, int n, const StoreColumn& column) {
-    return NumberKeys(n,
-                      [&](int r) { return double(HoursMinutesText(column[positions.value(r)])); });
+    return NumberKeys(
+        n, [&](int r) { return double(ClockAmountMinutes(column[positions.value(r)])); });
 }
 
 // A grade without blanks and "%" signs as a number; an empty or unreadable grade is -1.
@@ -231,10 +231,6 @@ double GradeKey(const QString& grade) {
 }
 
 }  // namespace
-
-double DurationMinutes(const QString& eventDuration) {
-    return AmountUnitMinutes(eventDuration, Qt::CaseSensitive);
-}
 
 void SwapHomeworkRows(HomeworkRows& rows, int i) {
     SwapAt(i, rows.HomeworkList, rows.HomeworkListTime, rows.HomeworkListForeColor,
@@ -396,7 +392,7 @@ void SortTaskList(const Store& s, TaskRows& rows, int column, int direction) {
 
 void SortDayEventsByDuration(const Store& s, EventRows& rows) {
     Keys keys = NumberKeys(int(rows.EventList.size()), [&](int r) {
-        return DurationMinutes(s.EventDuration[rows.EventList.at(r)]);
+        return double(UnitAmountMinutes(s.EventDuration[rows.EventList.at(r)]));
     });
     static SortMemo memo;
     Reorder(RowOrder(memo, std::move(keys), 2), rows.EventList, rows.EventListDate,

@@ -26,7 +26,8 @@ void SortStudyList(const Store& store, ViewRows& rows, int sortColumn, int sortD
 // a type, with the priority "None" or without a date come last in both directions.
 void SortTaskList(const Store& store, TaskRows& rows, int sortColumn, int sortDirection);
 
-// The day's event rows longest first, by EventDuration ("1.5 Hours" is 90 minutes).
+// The day's event rows longest first, by EventDuration in whole minutes (UnitAmountMinutes:
+// "1.5 Hours" is 90; a length that does not read is none and sorts last).
 void SortDayEventsByDuration(const Store& store, EventRows& rows);
 // The event rows with their blocks by overlap column, leftmost first.
 void SortDayEventsByBlockOrder(EventRows& rows);
@@ -50,9 +51,5 @@ void SwapEventRows(EventRows& rows, int i);
 void SwapEventBlocks(EventRows& rows, int i);
 void SwapReminderRows(ReminderRows& rows, int i);
 void SwapPopupReminderRows(PopupReminderRows& rows, int i);
-
-// The minutes of an EventDuration text: the number before the first blank, hours for a
-// unit starting with "H", days for "D", else minutes; 0 when the number does not read.
-double DurationMinutes(const QString& eventDuration);
 
 }  // namespace views

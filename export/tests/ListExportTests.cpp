@@ -90,14 +90,18 @@ TEST_F(ListCells, HomeworkRowsInListOrder) {
                                        .timeLeft = " 01 : 30 ",
                                        .type = " Report "});
     const int done = AddAssignment(s, {.date = "not a date", .desc = "", .done = "True"});
-    rows.HomeworkList = {done, open};
-    rows.HomeworkListClass = {"Biology", "Chemistry"};
+    const int odd = AddAssignment(s, {.date = "2026/03/12", .desc = "Odd", .timeLeft = "-0 : 30"});
+    rows.HomeworkList = {done, open, odd};
+    rows.HomeworkListClass = {"Biology", "Chemistry", "Art"};
     const QList<QStringList> cells = Cells(ListExport::Homework);
-    ASSERT_EQ(cells.size(), 2);
+    ASSERT_EQ(cells.size(), 3);
     EXPECT_EQ(Vec(cells.at(0)),
               Vec(QStringList{"Biology", "Homework", "", "00 : 30", "not a date", "Yes"}));
     EXPECT_EQ(Vec(cells.at(1)), Vec(QStringList{"Chemistry", "Report", "Lab <i>report</i>",
                                                 "01 : 30", "12-Mar-26", ""}));
+    // A time left that does not read shows as none.
+    EXPECT_EQ(Vec(cells.at(2)),
+              Vec(QStringList{"Art", "Homework", "Odd", "00 : 00", "12-Mar-26", ""}));
 }
 
 TEST_F(ListCells, TaskRowsShowTheTypesNameAndNoDateAsABlank) {

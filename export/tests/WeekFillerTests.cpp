@@ -107,6 +107,24 @@ TEST_F(WeekFillers, RecordTextIsCutThenEscapedAndStudyLeftKeepsEveryHourDigit) {
         "&nbsp; <a title=\" A&lt;b&gt;&amp;&quot;c \" href=\"#top\">A&lt;b&gt;&amp;&quot;c</a>");
 }
 
+// A time left or a percentage that does not read (negative, from a hand-edited file)
+// counts and shows as none, as in the main window.
+TEST_F(WeekFillers, OddTimesLeftAndPercentagesShowAsNone) {
+    AddAssignment(s, {.date = "2026/03/10", .desc = "Odd", .timeLeft = "-01 : 30"});
+    AddAssignment(s, {.date = "2026/03/10", .desc = "Even", .timeLeft = "00 : 30"});
+    Homework(kRow2);
+    EXPECT_EQ(Line(kTue, 0),
+              "&nbsp;0:00&nbsp;<a title=\"Homework: Odd (0:00 Study Time Left)\" "
+              "href=\"#top\">Biology</a>");
+    EXPECT_EQ(st.CalendarDayTopText.at(kTue), "&nbsp;0:30&nbsp;Study Left");
+
+    const int task = AddTask(s, {.date = "2026/03/11", .desc = "Errand"});
+    s.TaskPriority.replace(task, "None");
+    s.TaskPercentComplete.replace(task, "-50%");
+    Tasks(kRow2);
+    EXPECT_EQ(Line(kWed, 0), "&nbsp;<a title=\"Errand - 0% Complete\" href=\"#top\">Errand</a>");
+}
+
 TEST_F(WeekFillers, DaysOfTheNeighbouringMonthAreListedGrey) {
     AddAssignment(s, {.date = "2026/02/24", .desc = "Early"});
     AddTask(s, {.date = "2026/02/24", .desc = "Errand"});

@@ -259,7 +259,7 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
         c.ButtonName_Click();
         EXPECT_EQ(c.NameWindow(), nullptr);
 
-        // "Birthday": 60 characters typed keep their first 50, trimmed.
+        // "Birthday": a name of 56 characters pasted keeps its first 50, trimmed on OK.
         ClickRow(c, 5);
         EXPECT_EQ(Row(c, 5), "Event/Birthday");
         const QString typed = "  " + QString(50, 'b') + "tail";
@@ -271,10 +271,8 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
             EXPECT_FALSE(n.Changed);  // filling the boxes is no edit
             EXPECT_EQ(n.TextBoxDefaultName()->text(), "Birthday");
             EXPECT_EQ(n.TextBoxCustomName()->text(), "");
-            // Typing stops at 50 characters; the rule cuts a longer text the box is given.
-            n.TextBoxCustomName()->insert(QString(51, 'x'));
-            EXPECT_EQ(n.TextBoxCustomName()->text(), "");
-            n.TextBoxCustomName()->setText(typed);
+            n.TextBoxCustomName()->insert(typed);  // as a paste inserts it
+            EXPECT_EQ(n.TextBoxCustomName()->text(), typed.left(50));
             n.ButtonOK_Click();
             return 0;
         });

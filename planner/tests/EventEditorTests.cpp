@@ -307,6 +307,26 @@ TEST_F(EventEditorTest, TypedTimesLengthsAndLeadsAreTidiedAndLongEventsNoted) {
     EXPECT_EQ(owner.Data.EventTime[1], "12:30 PM");
 }
 
+// A length or lead that does not read (negative, from a hand-edited file) opens as none and
+// is stored as none; the reminder is then armed at the start.
+TEST_F(EventEditorTest, OddLengthsAndLeadsOpenAsNone) {
+    fixtures::EventSpec spec;
+    spec.date = "2024/03/10";
+    spec.duration = "-30 Minutes";
+    const int k = fixtures::AddEvent(owner.Data, spec);
+    owner.Data.EventReminderTime.replace(k, "-1 Hour");
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(e().ComboDuration->currentText(), "0 Minutes");
+        EXPECT_EQ(e().ComboReminderTime->currentText(), "0 Minutes");
+        e().CheckboxReminder->setChecked(true);
+        e().ButtonOK->click();
+    }));
+    EditEvent(e(), owner, owner, k);
+    EXPECT_EQ(owner.Data.EventDuration[k], "0 Minutes");
+    EXPECT_EQ(owner.Data.EventReminderTime[k], "0 Minutes");
+    EXPECT_EQ(owner.Data.EventReminderAlarm[k], "2024/03/10 09:00:00");
+}
+
 TEST_F(EventEditorTest, ATickedReminderArmsAtTheStartLessTheLeadAndAClearOneKeepsTheStoredFields) {
     fixtures::EventSpec spec;
     spec.date = "2024/03/10";

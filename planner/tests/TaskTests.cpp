@@ -192,6 +192,18 @@ TEST_F(TaskTest, EditingKeepsIdAndPositionAndAnUndatedTaskTakesTheDayOfSaving) {
     EXPECT_EQ(Reloaded(LoadTasks).TaskDateExists.values(), QStringList({"True", "False", "True"}));
 }
 
+// A percentage that does not read (from a hand-edited file) opens as none.
+TEST_F(TaskTest, AnOddPercentageOpensAsNone) {
+    const int p = AddTask("Odd");
+    owner.Data.TaskPercentComplete.replace(p, "150%");
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(t().ComboPercentComplete->currentText(), "0%");
+        t().ButtonOK->click();
+    }));
+    EditTask(t(), owner, owner, p);
+    EXPECT_EQ(owner.Data.TaskPercentComplete[p], "0%");
+}
+
 TEST_F(TaskTest, DeleteRemovesThePositionAndNoKeepsTheEditorOpen) {
     AddTask("Read");
     AddTask("Write");

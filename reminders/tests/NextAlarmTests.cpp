@@ -238,9 +238,9 @@ TEST(NextAlarm, ASeriesRunningPastTheLastStoredDayEnds) {
     }
 }
 
-// A lead that puts the next alarm after 9999/12/31 (a negative one, from a hand-edited
-// file) still arms the series with an alarm that reads back and lies ahead.
-TEST(NextAlarm, AnAlarmPastTheLastStoredDayIsWrittenAsTheLastStoredMoment) {
+// A negative lead (from a hand-edited file) is none, as everywhere: the series is armed at
+// its next occurrence's start, never after it.
+TEST(NextAlarm, ANegativeLeadArmsTheSeriesAtTheOccurrencesStart) {
     Store s;
     const int k = Series(s, {.date = "9000/03/02", .recurrence = "Day", .daily = "TTTTTTT"},
                          "9000/03/02", "-99999999 Days");
@@ -248,5 +248,5 @@ TEST(NextAlarm, AnAlarmPastTheLastStoredDayIsWrittenAsTheLastStoredMoment) {
     s.EventReminderNextAlarm.replace(k, "2026/03/02 08:30:00");
     reminders::AdvanceEventReminder(s, k, kNow);
     EXPECT_EQ(Fields(s, k), (Moved{"True", "True", "9000/03/02", "2026/03/02 08:30:00",
-                                   "9000/03/03", "9999/12/31 23:59:00"}));
+                                   "9000/03/03", "9000/03/03 09:00:00"}));
 }

@@ -35,12 +35,11 @@ const EventReminder kListedEvent{
 }  // namespace
 
 TEST(Snooze, TheTimeIsReadFromTheBoxsText) {
-    const std::pair<const char*, qint64> cases[] =
-        {
-            {"5 Minutes", 5}, {"1.5 Hours", 90}, {"2.5 Hours", 150}, {"1 Day", 1440},
-            {"3 Days", 4320}, {"0 Minutes", 0},  {".5 Hours", 30},   {"45 Minutes", 45},
-            {"2 hours", 2},  // the box always holds a capital unit; a small one is minutes
-        };
+    const std::pair<const char*, qint64> cases[] = {
+        {"5 Minutes", 5}, {"1.5 Hours", 90}, {"2.5 Hours", 150}, {"1 Day", 1440},
+        {"3 Days", 4320}, {"0 Minutes", 0},  {".5 Hours", 30},   {"45 Minutes", 45},
+        {"2 hours", 120}, {"-5 Minutes", 0}, {"5", 0},  // read as every stored amount
+    };
     for (const auto& [text, minutes] : cases)
         EXPECT_EQ(SnoozeMinutes(text), minutes) << text;
     EXPECT_EQ(SnoozeChoices().size(), 20);

@@ -21,6 +21,7 @@
 #include "schedule/Recurrence.h"
 #include "schedule/ReminderRows.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "schedule/fuzz/EventInput.h"
 #include "store/Store.h"
 #include "store/StoredDates.h"

@@ -116,12 +116,13 @@ TEST(DayEventTotals, StudyDurationUnits) {
     } cases[] = {
         {{"1 Hour"}, "01:00"},
         {{"1 Minute"}, "00:01"},
-        {{"2 Days"}, "00:00"},
+        {{"2 Days"}, "48:00"},
         {{"0.75 Hours", "15 Minutes"}, "01:00"},
         {{"45"}, "00:00"},                                   // no unit
         {{"many Minutes"}, "00:00"},                         // not a number
         {{"60 Hours", "50 Hours", "30 Minutes"}, "110:30"},  // every hour digit kept
-        {{"30 minutes"}, "00:00"},                           // units are compared exactly
+        {{"30 minutes"}, "00:30"},                           // either letter case
+        {{"-30 Minutes", "30 Minutes"}, "00:30"},            // a negative length is none
     };
     for (const Case& c : cases) {
         Store store;

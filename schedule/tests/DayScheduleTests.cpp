@@ -58,12 +58,23 @@ TEST(DaySchedule, EndSlots) {
         const char* duration;
         int end;
     } cases[] = {
-        {108, "1 Hour", 119},       {108, "30 Minutes", 113}, {108, "0 Minutes", 113},
-        {108, "31 Minutes", 114},   {108, "1.5 Hours", 125},  {108, "35 Minutes", 114},
-        {240, "1 Day", 288},        {285, "15 Minutes", 288}, {108, "2 Days", 288},
-        {108, "45", 116},  // no unit: minutes
-        {108, "long Minutes", 113}, {108, "", 113},           {108, "-90 Minutes", 113},
-        {0, "1e300 Hours", 288},
+        {108, "1 Hour", 119},
+        {108, "30 Minutes", 113},
+        {108, "0 Minutes", 113},
+        {108, "31 Minutes", 114},
+        {108, "1.5 Hours", 125},
+        {108, "35 Minutes", 114},
+        {240, "1 Day", 288},
+        {285, "15 Minutes", 288},
+        {108, "2 Days", 288},
+        {108, "2 hours", 131},  // either letter case
+        // Lengths that do not read take the shortest block.
+        {108, "45", 113},
+        {108, "long Minutes", 113},
+        {108, "", 113},
+        {108, "-90 Minutes", 113},
+        {0, "1e300 Hours", 5},
+        {0, "10000 Hours", 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EventEndSlot(c.start, c.duration), c.end) << c.start << " " << c.duration;

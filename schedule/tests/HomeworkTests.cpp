@@ -109,10 +109,11 @@ TEST(HomeworkTotals, CountsTimesAndColours) {
          kRed},
         {"unreadable times count nothing",
          {{"2026/03/10", "A", "False", "1", "soon"},
-          {"2026/03/10", "B", "False", "1", "1:5"}},  // ":5" reads as no minutes
-         "2",
-         "2",
-         "01:00",
+          {"2026/03/10", "B", "False", "1", "1:5"},  // an hour and five minutes
+          {"2026/03/10", "C", "False", "1", "-01 : 30"}},
+         "3",
+         "3",
+         "01:05",
          kRed},
         {"unreadable due dates are on no day", {{"10.03.2026x"}}, "0", "0", "00:00", kWhite},
     };

@@ -72,21 +72,21 @@ TEST(ReminderForms, AlarmsBeyondTheStoredYearsAreWrittenAsTheNearestStoredMoment
         EXPECT_TRUE(ReadMoment(AlarmText(c.moment)).isValid()) << c.text;
     }
     EXPECT_EQ(OccurrenceAlarmText(QDate(1, 1, 2), "9:00 AM", "2 Days"), "0001/01/01 00:00:00");
-    EXPECT_EQ(OccurrenceAlarmText(QDate(9999, 12, 31), "11:59 PM", "-1 Minutes"),
+    EXPECT_EQ(OccurrenceAlarmText(QDate(9999, 12, 31), "11:59 PM", "0 Minutes"),
               "9999/12/31 23:59:00");
 }
 
 TEST(ReminderForms, AnOccurrencesAlarmIsItsStartLessTheLead) {
     const QDate day(2026, 3, 10);
-    EXPECT_EQ(LeadMinutes("30 Minutes"), 30);
-    EXPECT_EQ(LeadMinutes("1.5 Hours"), 90);
-    EXPECT_EQ(LeadMinutes("2 days"), 2880);  // either letter case
-    EXPECT_EQ(LeadMinutes("True"), 0);
     EXPECT_EQ(OccurrenceAlarmText(day, "9:00 AM", "1 Day"), "2026/03/09 09:00:00");
     EXPECT_EQ(OccurrenceAlarmText(day, "12:15 AM", "30 Minutes"), "2026/03/09 23:45:00");
     EXPECT_EQ(OccurrenceAlarmText(day, "09:30 PM", "0 Minutes"), "2026/03/10 21:30:00");
     EXPECT_EQ(OccurrenceAlarmText(day, "", "1 Hour"), "2026/03/09 23:00:00");
     EXPECT_EQ(OccurrenceAlarmText(day, "noon", "1 Hour"), "");
+    // A lead that does not read is none: the alarm at the start, never after it.
+    EXPECT_EQ(OccurrenceAlarmText(day, "9:00 AM", "2 days"), "2026/03/08 09:00:00");
+    EXPECT_EQ(OccurrenceAlarmText(day, "9:00 AM", "-30 Minutes"), "2026/03/10 09:00:00");
+    EXPECT_EQ(OccurrenceAlarmText(day, "9:00 AM", "True"), "2026/03/10 09:00:00");
 }
 
 TEST(ReminderForms, TheEditorsComputeTheirAlarmsFromTheseForms) {

@@ -6,6 +6,7 @@
 #include "platform/Units.h"
 #include "schedule/ReminderRows.h"
 #include "schedule/RowCommon.h"
+#include "schedule/StoredAmounts.h"
 #include "schedule/ViewRows.h"
 #include "schedule/tests/FakeMainView.h"
 #include "schedule/tests/StoreFixtures.h"
@@ -61,7 +62,7 @@ TEST(ReminderLead, FirstTwoCharactersReadAsANumber) {
         const char* field;
         int days;
     } cases[] = {{"True", 0}, {"False", 0}, {"", 0},   {"3 days", 3}, {" 3", 3},
-                 {"12x", 12}, {"-2", -2},   {".5", 0}, {"1.5", 1},    {"7", 7}};
+                 {"12x", 12}, {"-2", 0},    {".5", 0}, {"1.5", 1},    {"7", 7}};
     for (const auto& c : cases)
         EXPECT_EQ(ReminderLeadDays(c.field), c.days) << c.field;
 }
@@ -180,11 +181,15 @@ TEST(EventReminderSearch, OccurrencesWhoseReminderPeriodHoldsTheDay) {
          mondaysWednesdays,
          {2026, 3, 9},
          {"2026-03-09", "2026-03-16", "2026-03-23", "2026-03-11", "2026-03-18"}},
-        {"negative lead: one-time", {.date = "2026/03/10", .reminder = "-2"}, {2026, 3, 10}, {}},
+        // A negative lead is none: the reminder stands on the occurrence's own day.
+        {"negative lead: one-time",
+         {.date = "2026/03/10", .reminder = "-2"},
+         {2026, 3, 10},
+         {"2026-03-10"}},
         {"negative lead: weekly",
          {.date = "2026/03/02", .recurrence = "Day", .daily = "TTTTTTT", .reminder = "-2"},
          {2026, 3, 10},
-         {}},
+         {"2026-03-10"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Search(c.event, c.day), c.expected) << c.name;

@@ -199,20 +199,14 @@ TEST(StudyAlert, PlanRunsFromTodayToTheLastOpenDueDate) {
     EXPECT_EQ(UpdateAlertButtons(MakeStore({{-1, "01 : 00"}}, {}), view).days, 0);
 }
 
-TEST(StudyAlert, DurationsAndRoundingAtEachAddition) {
-    const struct {
-        const char* text;
-        double minutes;
-    } durations[] = {{"1 Hour", 60},    {"1.5 Hours", 90}, {"45 Minutes", 45},
-                     {"2 hours", 2},    {"3 Days", 3},     {"19.8 Minutes", 19.8},
-                     {"lots Hours", 0}, {"90", 90},        {"", 0}};
-    for (const auto& d : durations)
-        EXPECT_DOUBLE_EQ(StudyDurationMinutes(d.text), d.minutes) << d.text;
-
-    // 2.5 + 2.5 rounds to 2 and then 4.5 to 4 (halves to even), not 5; 19.8 is kept as 20.
+TEST(StudyAlert, EachLengthCountsInWholeMinutes) {
+    // 2.5 is 2 (halves to even), so two of them are 4, not 5; 19.8 is 20; lengths that do
+    // not read (negative, without a unit) add nothing.
     const Store s = MakeStore({{1, "00 : 01"}}, {{0, "6:00 PM", "2.5 Minutes"},
                                                  {0, "7:00 PM", "2.5 Minutes"},
-                                                 {1, "7:00 PM", "19.8 Minutes"}});
+                                                 {0, "8:00 PM", "-30 Minutes"},
+                                                 {1, "7:00 PM", "19.8 Minutes"},
+                                                 {1, "8:00 PM", "90"}});
     const ScheduledStudy study = ComputeScheduledStudy(s, QDateTime(kToday, QTime(9, 30)));
     EXPECT_EQ(study.minutesOn(0), 4);
     EXPECT_EQ(study.minutesOn(1), 20);

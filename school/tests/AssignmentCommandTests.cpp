@@ -258,6 +258,26 @@ TEST_F(AssignmentCommand, EditingShowsTheRecordAndReplacesItInPlace) {
     EXPECT_EQ(owner.Refreshes.size(), 2);
 }
 
+// Amounts that do not read (negative, from an older or hand-edited file) open as none and
+// are stored as none: no box shows a negative part.
+TEST_F(AssignmentCommand, OddAmountsOpenAsNone) {
+    Term();
+    const int p = StoredAssignment();
+    store.AssignmentEstTime.replace(p, "-02 : 00");
+    store.AssignmentTimeLeft.replace(p, "-01 : 00");
+    store.AssignmentPercentComplete.replace(p, "-50%");
+    modal.Then(AsUser([&] {
+        EXPECT_EQ(editor.ComboEstTime->currentText(), "00 : 00");
+        EXPECT_EQ(editor.ComboPercentComplete->currentText(), "0%");
+        EXPECT_EQ(editor.TextBoxTimeLeft->text(), "00 : 00");
+        editor.ButtonOK->click();
+    }));
+    commands.EditAssignment(p);
+    EXPECT_EQ(store.AssignmentEstTime[p], "00 : 00");
+    EXPECT_EQ(store.AssignmentTimeLeft[p], "00 : 00");
+    EXPECT_EQ(store.AssignmentPercentComplete[p], "0%");
+}
+
 TEST_F(AssignmentCommand, CancelStoresNothingAndDeleteRemovesTheRecord) {
     Term();
     AddWork("7", "First");

@@ -1,47 +1,18 @@
 // What the editors' text boxes accept: what the user types or pastes is refused, with a
-// notice, when the data files would not give it back as typed; typing limits stop growth
-// only, so a longer stored text is shown and kept whole.
+// notice, when the data files would not give it back as typed; typing limits keep the
+// part of an entry that fits and stop growth only, so a longer stored text is shown and
+// kept whole.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "platform/testsupport/TestSupport.h"
 #include "schedule/tests/QtTestHelpers.h"
 #include "school/EditorInput.h"
+#include "school/tests/TextEntryHelpers.h"
 
-namespace {
-
-// Key presses as the keyboard sends them.
-void Press(QWidget& box, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(&box, &press);
-}
-
-void Type(QWidget& box, const QString& text) {
-    for (const QChar c : text)
-        Press(box, 0, QString(c));
-}
-
-// Pastes text where the box's cursor stands, as Ctrl+V does.
-template <class Box>
-void Paste(Box& box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    box.paste();
-}
-
-QStringList Notices(const testsupport::MessageRecorder& messages) {
-    QCoreApplication::processEvents();  // a refusal is told once its keystroke is handled
-    QStringList out;
-    for (const platform::MessageRequest& m : messages.messages())
-        out << m.text;
-    return out;
-}
-
-}  // namespace
+using namespace entrytest;
 
 TEST(EditorInput, ALineBoxRefusesWhatTheFilesWouldChangeAndLimitsOnlyGrowth) {
     testsupport::MessageRecorder messages;
@@ -59,15 +30,18 @@ TEST(EditorInput, ALineBoxRefusesWhatTheFilesWouldChangeAndLimitsOnlyGrowth) {
     Press(box, Qt::Key_Backspace);
     EXPECT_EQ(box.text().size(), 39999);
 
-    // Up to the limit when short: a paste that passes it is refused whole.
+    // Up to the limit when short: a paste that passes it keeps its first characters that
+    // fit, silently, and the box counts as edited.
     box.setText("");
     Type(box, "0123456789A");
     EXPECT_EQ(box.text(), "0123456789");
     box.setText("abc");
     box.end(false);
     Paste(box, "12345678");
-    EXPECT_EQ(box.text(), "abc");
-    EXPECT_TRUE(Notices(messages).isEmpty());  // the limit refuses silently
+    EXPECT_EQ(box.text(), "abc1234567");
+    EXPECT_EQ(box.cursorPosition(), 10);
+    EXPECT_TRUE(box.isModified());
+    EXPECT_TRUE(Notices(messages).isEmpty());  // the limit cuts silently
 
     // Characters outside the code page, a carriage return on its own and a line ending in
     // the field's end tag with a field after it are refused with their notices; the box
@@ -141,4 +115,45 @@ TEST(EditorInput, ANameKeptOnALineRefusesLineBreaks) {
               QStringList({LineBreakRefusalText(), LineBreakRefusalText(), CodepageRefusalText()}));
     Paste(box, QString::fromUtf8(" \u00e9"));
     EXPECT_EQ(box.text(), QString::fromUtf8("Lecture \u00e9"));
+}
+
+// Where an entry stands is told by the cursor the box leaves at its end, so that a paste
+// of text that repeats its surroundings is cut where it was made; the cut never splits a
+// surrogate pair or a CR LF.
+TEST(EditorInput, AnEntryKeepsItsFirstCharactersThatFit) {
+    const struct {
+        const char* name;
+        QString before, after;
+        int cursor;
+        qsizetype room;
+        QString text;
+        int keptCursor;
+    } cases[] = {
+        {"fits whole", "ab", "abcd", 4, 4, "abcd", 4},
+        {"\"ba\" pasted after \"a\"", "ab", "abab", 3, 3, "abb", 2},
+        {"over a selection", "abcdef", "ab12345ef", 7, 6, "ab12ef", 4},
+        {"the cursor elsewhere", "abc", "aXYZbc", 0, 4, "aXbc", 2},
+        {"nothing fits", "abc", "abcd", 4, 3, "abc", 3},
+        {"a surrogate pair", "a", QString::fromUtf8("a\U0001F600b"), 4, 2, "a", 1},
+        {"CR LF", "x", "x\r\ny", 4, 2, "x", 1},
+        {"CR LF whole", "x", "x\r\ny", 4, 3, "x\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        const FittedEntry fit = FitEntry(c.before, c.after, c.cursor, c.room);
+        EXPECT_EQ(fit.text, c.text) << c.name;
+        EXPECT_EQ(fit.cursor, c.keptCursor) << c.name;
+    }
+}
+
+// A notes box cuts a paste in the paste's own step: one undo takes the whole paste back.
+TEST(EditorInput, ANotesBoxCutsAPasteThatOneUndoTakesBack) {
+    QPlainTextEdit box;
+    AcceptStoredTextOnly(&box, Kind::Task, "notes", 10);
+    box.setPlainText("abc");
+    box.moveCursor(QTextCursor::End);
+    Paste(box, "1234567890");
+    EXPECT_EQ(box.toPlainText(), "abc1234567");
+    EXPECT_EQ(box.textCursor().position(), 10);
+    box.undo();
+    EXPECT_EQ(box.toPlainText(), "abc");
 }

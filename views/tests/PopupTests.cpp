@@ -57,6 +57,12 @@ TEST(CalendarPopups, HomeworkLinesOpenFirstWithTheirMarks) {
         views::CalendarHomeworkPopup(s, port, rows, state, QDate(2026, 3, 11));
     EXPECT_EQ(next[0].caption.size(), 79);
     EXPECT_TRUE(next[0].caption.endsWith("xxx ..."));
+
+    // A time left that does not read (negative) shows as none.
+    s.AssignmentTimeLeft.replace(open, "-01 : 30");
+    const grid::PopupItems odd =
+        views::CalendarHomeworkPopup(s, port, rows, state, QDate(2026, 3, 10));
+    EXPECT_EQ(odd[0].caption, "(00:00 left)  ! \u00AE Biology - New Assignment ...");
 }
 
 TEST(CalendarPopups, TaskAndEventLines) {

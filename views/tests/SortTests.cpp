@@ -189,13 +189,6 @@ TEST(SortTaskList, RowsWithoutTypePriorityOrDateComeLastBothWays) {
 }
 
 TEST(SortDayEvents, LongestFirstThenByColumnWithTheBlocks) {
-    EXPECT_EQ(views::DurationMinutes("0 Minutes"), 0);
-    EXPECT_EQ(views::DurationMinutes("1.5 Hours"), 90);
-    EXPECT_EQ(views::DurationMinutes("2 Days"), 2880);
-    EXPECT_EQ(views::DurationMinutes("2 hours"), 2);  // only a capital H means hours
-    EXPECT_EQ(views::DurationMinutes("lots"), 0);
-    EXPECT_EQ(views::DurationMinutes(""), 0);
-
     Store s;
     for (const char* d : {"90 Minutes", "0 Minutes", "18 Hours", "1.5 Hours", "1 Day"}) {
         EventSpec e;
@@ -526,8 +519,10 @@ TEST(SortsAgainstTheExchangeSort, HomeworkRows) {
                             return NoCase(s.AssignmentDesc[k].isEmpty() ? "New Assignment"
                                                                         : s.AssignmentDesc[k]);
                         case 6: {
+                            // Minutes past 59 ("00 : 60") make a time that counts as none.
                             const QString t = s.AssignmentTimeLeft[k];
-                            return Number(t.left(2).toInt() * 60 + t.right(2).toInt());
+                            const int minutes = t.right(2).toInt();
+                            return Number(minutes > 59 ? 0 : t.left(2).toInt() * 60 + minutes);
                         }
                         case 7:
                             return Day(StoredDay(s.AssignmentDate[k]));
