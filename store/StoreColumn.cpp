@@ -113,12 +113,6 @@ void StoreColumn::forgetBytes() const {
     if (--unread_ == 0) file_ = QByteArray();
 }
 
-int StoreColumn::length(int p) const {
-    if (p < 1 || p > count()) return 0;
-    const quint64 item = items_[size_t(p - 1)];
-    return item & kBytes ? int((item & ~kBytes) >> 32) : int(texts_[size_t(item)].size());
-}
-
 void StoreColumn::appendCp1252To(QByteArray& out, int p) const {
     if (p < 1 || p > count()) return;
     const quint64 item = items_[size_t(p - 1)];

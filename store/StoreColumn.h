@@ -52,7 +52,11 @@ public:
     // The length of the value at p in characters, and the value appended to out as
     // Windows-1252 bytes (what the code page cannot hold as "?"); a value still held as
     // bytes is not turned into text for either.
-    int length(int p) const;
+    int length(int p) const {
+        if (p < 1 || p > count()) return 0;
+        const quint64 item = items_[size_t(p - 1)];
+        return item & kBytes ? int((item & ~kBytes) >> 32) : int(texts_[size_t(item)].size());
+    }
     void appendCp1252To(QByteArray& out, int p) const;
     // Every value in order.
     QStringList values() const;
