@@ -72,6 +72,8 @@ frmColorsName::frmColorsName(QWidget* parent) : QDialog(parent) {
         AcceptCodepageLineOnly(box, kCustomNameLength);
         box->setGeometry(platform::TwipsRect(240, top, 2775, 315));
     }
+    // The default name is shown, never read back: it takes no typing.
+    defaultName_->setReadOnly(true);
     connect(customName_, &QLineEdit::textChanged, this, [this] { TextBoxCustomName_Change(); });
     connect(AddButton(this, QStringLiteral("ButtonOK"), {240, 1680, 1215, 315},
                       QStringLiteral("OK"), font),
@@ -90,6 +92,7 @@ void frmColorsName::Form_Activate() {
     // Filling the boxes before the show changed them; that is no edit of the user's.
     Changed = false;
     Cancelled = false;
+    customName_->setFocus();
 }
 
 bool frmColorsName::Form_QueryUnload(int unloadMode) {

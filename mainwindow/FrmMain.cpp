@@ -492,7 +492,7 @@ void frmMain::SizeAndCentre() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     desiredFrameTwips_ = screen ? StartFrameTwips(screen->geometry().size())
                                 : QRect(0, 0, kStartWidthTwips, kStartHeightTwips);
-    frameFitted_ = false;
+    fittedMargins_ = QMargins();
     SetFrameGeometry();
     setWindowTitle(QStringLiteral("Tarrowquill Homework System"));
 }

@@ -426,6 +426,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void BuildControls();
@@ -483,10 +484,10 @@ private:
     bool FitFrameOnceKnown();
     QMargins FrameMargins() const;
     QSize MinimumClientSize() const;
-    QRect desiredFrameTwips_;   // the outer frame the load and the preferences gave, in twips
-    bool frameFitted_ = false;  // applied with the frame margins known
+    QRect desiredFrameTwips_;  // the outer frame the load and the preferences gave, in twips
+    QMargins fittedMargins_;   // the frame margins it was last applied with; none before
     bool everShown_ = false;
-    QSize programSize_;  // the size the program last gave the window
+    QRect programGeometry_;  // the geometry the program last gave the window
     // Prefs.ini was there at the load but could not be read.
     bool preferencesUnreadable_ = false;
     bool unloaded_ = false;

@@ -20,6 +20,12 @@ void KeepMinimum(int& moving, int fixed, int minimum, int sign) {
     if (span <= minimum) moving = Clamp32(std::int64_t(fixed) + std::int64_t(sign) * minimum);
 }
 
+// One axis of FrameTwipsOnScreen: the near edge of an extent on a screen of that length.
+int EdgeOnScreen(int edge, int extent, int screen) {
+    const std::int64_t farthest = std::int64_t(screen) - extent;
+    return Clamp32(std::max(std::min<std::int64_t>(edge, farthest), std::min<std::int64_t>(edge, 0)));
+}
+
 }  // namespace
 
 QRect StartFrameTwips(const QSize& screenPixels) {
@@ -63,4 +69,12 @@ QRect FrameTwipsForFramePixels(const QRect& framePixels) {
     return {platform::PixelsToTwips(framePixels.x()), platform::PixelsToTwips(framePixels.y()),
             platform::PixelsToTwips(framePixels.width()),
             platform::PixelsToTwips(framePixels.height())};
+}
+
+QRect FrameTwipsOnScreen(const QRect& frameTwips, const QSize& screenPixels) {
+    const int left = EdgeOnScreen(frameTwips.x(), frameTwips.width(),
+                                  platform::PixelsToTwips(screenPixels.width()));
+    const int top = EdgeOnScreen(frameTwips.y(), frameTwips.height(),
+                                 platform::PixelsToTwips(screenPixels.height()));
+    return {left, top, frameTwips.width(), frameTwips.height()};
 }

@@ -67,3 +67,10 @@ QRect ClientPixelsForFrameTwips(const QRect& frameTwips, const QMargins& frameMa
 
 // A window's outer frame in pixels as twips, for saving.
 QRect FrameTwipsForFramePixels(const QRect& framePixels);
+
+// The saved outer frame (twips) brought onto a screen of the given size in pixels, its size
+// unchanged: an edge that lies beyond the screen's far edge is pulled back until the frame
+// ends there, but never past the screen's near edge (0); a frame larger than the screen
+// therefore starts at 0. An edge already left of or above 0 (the centred start frame on a
+// screen smaller than the window) stays where it is.
+QRect FrameTwipsOnScreen(const QRect& frameTwips, const QSize& screenPixels);

@@ -1,18 +1,23 @@
 // The main window's settings between runs: the type table's built-in rows, Prefs.ini read
 // into the window while it loads and written from it while it unloads, and the window's
 // outer frame, kept in twips as the file gives it and applied again once the window
-// system has told the frame's margins, so the window does not grow by its frame on every
-// run. The minimum size a user can drag the window to is the start size; a smaller size
-// the program sets (from the file) stands until the user resizes the window.
+// system has told the frame's margins, so the window does not move or grow by its frame on
+// every run. The window manager may tell the margins at any time after the window is
+// shown, also after the window's last move, resize or state change, so every report it
+// may bring is looked at. The minimum size a user can drag the window to is the start
+// size; a smaller size the program sets (from the file) stands until the user resizes the
+// window.
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/Preferences.h"
 #include "schedule/TypeTableInit.h"
 #include "platform/Files.h"
+#include "platform/Gui.h"
 #include "platform/U3Env.h"
 #include "store/DataFolders.h"
 #include "store/Store.h"
@@ -63,8 +68,10 @@ void frmMain::LoadPreferences() {
     for (const auto& m : startModes)
         SetChecked(QString::fromLatin1(m.entry), AutoStart == QLatin1String(m.mode));
 
-    desiredFrameTwips_ = prefs.FrameTwips;
-    frameFitted_ = false;
+    // A place partly off the screen (a smaller screen than at the last exit) comes back
+    // onto it at its size.
+    desiredFrameTwips_ = FrameTwipsOnScreen(prefs.FrameTwips, screen);
+    fittedMargins_ = QMargins();
     SetFrameGeometry();
     // Maximized over the normal frame just set, which a restore goes back to.
     if (prefs.FormMainState == kFormStateMaximized)
@@ -115,24 +122,36 @@ void frmMain::SetFrameGeometry() {
     // A size below the minimum given by the program stands; the user's next resize
     // brings the minimum back.
     if (MinFormWidth > 0) setMinimumSize(MinimumClientSize().boundedTo(client.size()));
-    programSize_ = client.size();
+    programGeometry_ = client;
     setGeometry(client);
 }
 
 bool frmMain::FitFrameOnceKnown() {
-    if (frameFitted_ || !desiredFrameTwips_.isValid() || !isVisible() ||
-        (windowState() & kNotNormal) || FrameMargins().isNull())
+    if (!desiredFrameTwips_.isValid() || !isVisible() || (windowState() & kNotNormal))
         return false;
-    frameFitted_ = true;
+    const QMargins margins = FrameMargins();
+    if (margins.isNull() || margins == fittedMargins_) return false;
+    // Margins that change after the fit (the window manager told them in two steps) fit
+    // the frame again, until the user has moved or resized the window: its place is then
+    // the user's.
+    if (!fittedMargins_.isNull() && geometry() != programGeometry_) return false;
+    fittedMargins_ = margins;
     SetFrameGeometry();
     return true;
+}
+
+bool frmMain::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // The toolkit takes a report in only after this call: the fit looks at it afterwards.
+    if (platform::MayReportWindowFrame(eventType, message))
+        QTimer::singleShot(0, this, [this] { FitFrameOnceKnown(); });
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (FitFrameOnceKnown()) return;  // the new geometry's own resize did the rest
     if (MinFormWidth > 0 && isVisible() && !(windowState() & kNotNormal) &&
-        size() != programSize_ && minimumSize() != MinimumClientSize())
+        size() != programGeometry_.size() && minimumSize() != MinimumClientSize())
         setMinimumSize(MinimumClientSize());
     Form_Resize();
 }

@@ -281,6 +281,15 @@ void LetPendingEventsRun(QWidget* widget) {
     if (widget) widget->update();
 }
 
+bool MayReportWindowFrame(const QByteArray& eventType, const void* message) {
+    if (eventType != "xcb_generic_event_t" || !message) return false;
+    // The X11 event code is the first byte; its top bit marks an event another client sent
+    // (the window manager's synthetic configure notification).
+    enum : unsigned char { kReparentNotify = 21, kConfigureNotify = 22, kPropertyNotify = 28 };
+    const unsigned char code = *static_cast<const unsigned char*>(message) & 0x7f;
+    return code == kReparentNotify || code == kConfigureNotify || code == kPropertyNotify;
+}
+
 void GetWorkArea(int& left, int& top, int& width, int& height) {
     left = top = width = height = 0;
     const QScreen* screen = QGuiApplication::primaryScreen();

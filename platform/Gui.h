@@ -1,5 +1,6 @@
 #pragma once
 // Platform pieces that need the window toolkit.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -61,6 +62,11 @@ int NestedLoopCount();
 // only asks the widget to repaint. Running a nested event loop there would let a click or
 // a timer change the data while the routine reads it.
 void LetPendingEventsRun(QWidget* widget);
+
+// Whether a native event of a top-level window may bring the window manager's news of the
+// window's frame, after which the toolkit may report other frame margins: on X11 a
+// property change (the frame extents), a configure or a reparent notification.
+bool MayReportWindowFrame(const QByteArray& eventType, const void* message);
 
 // The desktop work area (the primary screen's available geometry) in pixels.
 void GetWorkArea(int& left, int& top, int& width, int& height);

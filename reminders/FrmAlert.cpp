@@ -16,6 +16,7 @@ frmAlert::frmAlert(QWidget* owner) : QDialog(owner) {
     font.setPointSizeF(8.25);
     setFont(font);
     TextBoxAlert = new QPlainTextEdit(this);
+    TextBoxAlert->setObjectName(QStringLiteral("TextBoxAlert"));
     TextBoxAlert->setReadOnly(true);
     TextBoxAlert->setGeometry(12, 12, 358, 234);
     ButtonOK = new QPushButton(QStringLiteral("OK"), this);

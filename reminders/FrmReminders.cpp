@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWhatsThis>
+#include <QWindow>
 
 #include "calendar/StashPictures.h"
 #include "grid/Frames.h"
@@ -139,6 +141,7 @@ void frmReminders::BuildControls() {
     LabelSnooze = new QLabel(QStringLiteral("Remind me about this again in:"), this);
     LabelSnooze->setGeometry(10, 199, 180, 20);
     ComboReminderTime = new QComboBox(this);
+    ComboReminderTime->setObjectName(QStringLiteral("ComboReminderTime"));
     ComboReminderTime->setEditable(true);
     ComboReminderTime->setInsertPolicy(QComboBox::NoInsert);
     ComboReminderTime->setGeometry(190, 197, 110, 24);
@@ -193,6 +196,14 @@ void frmReminders::closeEvent(QCloseEvent* event) {
         event->accept();
 }
 
+void frmReminders::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void frmReminders::Unload() {
     unloaded_ = true;
     TimerReminders->stop();
@@ -227,20 +238,58 @@ void frmReminders::CollectPopupReminders() {
     setWindowTitle(ReminderCountCaption(Rows.count()));
 }
 
-void frmReminders::PlaceOnFirstShow() {
-    if (!link_.FirstShowReminders) return;
+namespace {
+
+QRect WorkArea() {
     int left = 0, top = 0, width = 0, height = 0;
     platform::GetWorkArea(left, top, width, height);
+    return {left, top, width, height};
+}
+
+}  // namespace
+
+void frmReminders::PlaceOnFirstShow() {
+    if (!link_.FirstShowReminders) return;
     // Before its first show the window system has not framed this window yet: its frame
-    // is taken to be as wide as the main window's.
+    // is taken to be as wide as the main window's until the window manager tells its own
+    // (FitFirstPlace).
     QSize frame = frameGeometry().size();
     if (!testAttribute(Qt::WA_WState_Created) && link_.mainWindow) {
         const QRect outer = link_.mainWindow->frameGeometry();
         const QRect inner = link_.mainWindow->geometry();
         frame += QSize(outer.width() - inner.width(), outer.height() - inner.height());
     }
-    move(RemindersFirstShowPlace(QRect(left, top, width, height), frame));
+    move(RemindersFirstShowPlace(WorkArea(), frame));
     link_.FirstShowReminders = false;
+    firstPlacePending_ = true;
+}
+
+void frmReminders::FitFirstPlace() {
+    if (!firstPlacePending_ || !isVisible() || !windowHandle()) return;
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull()) return;  // no frame (yet): without a window manager, none comes
+    firstPlacePending_ = false;
+    const QPoint frameTopLeft = RemindersFirstShowPlace(WorkArea(), size().grownBy(margins));
+    const QRect client(frameTopLeft + QPoint(margins.left(), margins.top()), size());
+    if (geometry() != client) setGeometry(client);
+}
+
+void frmReminders::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitFirstPlace();
+}
+
+void frmReminders::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden before its frame was known: a later show leaves it where it was.
+    firstPlacePending_ = false;
+}
+
+bool frmReminders::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // The toolkit takes a report in only after this call: the fit looks at it afterwards.
+    if (firstPlacePending_ && platform::MayReportWindowFrame(eventType, message))
+        QTimer::singleShot(0, this, [this] { FitFirstPlace(); });
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void frmReminders::ShowPopupReminderWindow() {

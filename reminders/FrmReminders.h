@@ -124,15 +124,25 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close box does (only hiding it). Without a window
+    // manager the window has no close box, and no button of its own closes it.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void BuildControls();
     void PlaceOnFirstShow();
+    // The first show placed the window with its frame guessed; once the window manager
+    // has told this window's own frame, the frame is put where the first show meant it.
+    void FitFirstPlace();
     void NormalizeSnoozeTime();
 
     MainWindowLink link_;
     bool unloaded_ = false;
+    bool firstPlacePending_ = false;  // shown at its first place, its frame not known yet
 };
 
 }  // namespace reminders

@@ -239,6 +239,16 @@ private:
 //       (fields of other tags, of one line or several, which the reader drops);
 // otherwise that line belongs to the value and the value goes on. The files this program
 // writes always meet (a) or (b) at a value's end, so (c) is only looked at where they fail.
+//
+// A run of (c) stops at a line that ends in the value's own end tag and is followed by
+// nothing, (a) or (b): the value itself may end there (a saved file always has (a) or (b)
+// after a value's last line), so what comes after that line may be laid out anew by a save
+// and must not decide where the value ends; the value goes on past the line the run
+// started after. So whether a line of a value ends it depends only on the value's own
+// lines, and whatever a file holds, the values read from it are written back so that they
+// read the same. A line ending in the value's end tag that is followed by anything else
+// is an ordinary line of the run, as it was before this stop was added, so texts saved by
+// earlier versions read as they did.
 class EndRule {
 public:
     explicit EndRule(const KindTable& t) : root_(t.root), record_(t.record) {
@@ -252,17 +262,13 @@ public:
     enum class Run {
         Complete,            // complete fields, then the record's (or the root's) end tag
         Broken,              // a line that is no field, or a field not closed before the end tag
+        AtValuesEnd,         // a place where the value itself may end
         EndedBetweenFields,  // the lines ran out after a complete field
         EndedInsideField,    // the lines ran out inside a field
     };
 
     bool IsRecordOrRootEnd(std::string_view trimmed) const {
         return SameBytes(trimmed, recordEnd_) || SameBytes(trimmed, rootEnd_);
-    }
-
-    // `likely` names the field most likely to follow, which is tried first.
-    bool StartsOwnField(std::string_view trimmed, std::string_view likely = {}) const {
-        return IsOwnTag(StartTagName(trimmed), likely);
     }
 
     bool IsOwnTag(std::string_view name, std::string_view likely = {}) const {
@@ -288,13 +294,15 @@ public:
         bool likely = false;
     };
 
-    // Whether the value ends at a line that ends in its end tag, by what follows it:
-    // nothing but empty lines, (a), (b) or a complete run of (c). Where the next line that
-    // is not empty starts one of the kind's fields, `own` tells which, so the caller need
-    // not read the start tag again.
+    // Whether what follows a line ending in a value's end tag ends the value by itself:
+    // nothing but empty lines, (a) or (b). Otherwise `next` is the next line that is not
+    // empty, and `lines` go on after it. `likely` names the field most likely to follow,
+    // which is tried first; where the next line starts one of the kind's fields, `own`
+    // tells which, so the caller need not read the start tag again.
     template <class Lines>
-    bool ValueEndsBefore(Lines lines, std::string_view likely = {}, OwnField* own = nullptr) const {
-        std::string_view next, t;
+    bool NextEndsValue(Lines& lines, std::string_view& next, std::string_view likely = {},
+                       OwnField* own = nullptr) const {
+        std::string_view t;
         do {
             if (!lines.next(next)) return true;
             t = TrimBlankBytes(next);
@@ -306,20 +314,34 @@ public:
                               t[likely.size() + 1] == '>' &&
                               SameBytes(t.substr(1, likely.size()), likely);
         const std::string_view name = isLikely ? likely : StartTagName(t);
-        if (isLikely || IsOwnTag(name, likely)) {
-            if (own) *own = {t.data(), name, isLikely};
-            return true;
-        }
-        return ReadRun(lines, next) == Run::Complete;
+        if (!isLikely && !IsOwnTag(name, likely)) return false;
+        if (own) *own = {t.data(), name, isLikely};
+        return true;
     }
 
-    // Reads the run of (c) that begins with `first` and goes on with `lines`.
+    // Whether the value ends at a line that ends in its end tag `endTag`, by what follows
+    // it: nothing but empty lines, (a), (b) or a complete run of (c).
     template <class Lines>
-    Run ReadRun(Lines& lines, std::string_view first) const {
+    bool ValueEndsBefore(Lines lines, std::string_view endTag, std::string_view likely = {},
+                         OwnField* own = nullptr) const {
+        std::string_view next;
+        return NextEndsValue(lines, next, likely, own) ||
+               ReadRun(lines, next, endTag) == Run::Complete;
+    }
+
+    // Reads the run of (c) that begins with `first` and goes on with `lines`, after a line
+    // of a value ending in the value's end tag `valueEndTag`.
+    template <class Lines>
+    Run ReadRun(Lines& lines, std::string_view first, std::string_view valueEndTag) const {
         std::string endTag;
         bool inside = false;
         std::string_view line = first;
         while (true) {
+            if (EndsWith(line, valueEndTag)) {
+                Lines after = lines;
+                std::string_view next;
+                if (NextEndsValue(after, next)) return Run::AtValuesEnd;
+            }
             const std::string_view t = TrimBlankBytes(line);
             if (IsRecordOrRootEnd(t)) return inside ? Run::Broken : Run::Complete;
             if (inside) {
@@ -422,7 +444,8 @@ private:
     // ahead from a copy of the line source, so no line is taken.
     bool valueEndsHere() {
         return rule_.ValueEndsBefore(
-            lines_, expected_ < tags_.size() ? tags_[expected_] : std::string_view(), &nextField_);
+            lines_, endTag_, expected_ < tags_.size() ? tags_[expected_] : std::string_view(),
+            &nextField_);
     }
 
     // A field's line, without its leading blanks.
@@ -593,32 +616,19 @@ TextKeeping HowDataFileKeepsText(Kind kind, std::string_view tag, const QString&
         return TextKeeping::Kept;  // one line: the value ends where it is written
     fileLines.push_back(line + endTag);
 
-    const KindTable& table = KindTableFor(kind);
-    const EndRule rule(table);
-    // After the last field of a record comes the record's end tag; after any other field
-    // come fields whose texts this check does not know.
-    const bool lastField = !table.fields.empty() && table.fields.back().tag == tag;
+    // Whether a line ends the value depends on the value's lines alone, up to its last,
+    // which ends in the end tag and is followed by (a) or (b) in the file: so the fields
+    // written after it do not matter here.
+    const EndRule rule(KindTableFor(kind));
     const std::vector<std::string_view> views(fileLines.begin(), fileLines.end());
     for (size_t i = 0; i + 1 < views.size(); ++i) {
         if (!EndsWith(views[i], endTag)) continue;
         LineList rest(views, i + 1);
         std::string_view next;
         // The last line is never empty: it holds the end tag.
-        while (rest.next(next) && TrimBlankBytes(next).empty()) {
-        }
-        const std::string_view t = TrimBlankBytes(next);
-        if (rule.IsRecordOrRootEnd(t) || rule.StartsOwnField(t)) return TextKeeping::EndTagLine;
-        switch (rule.ReadRun(rest, next)) {
-            case EndRule::Run::Broken:
-                break;
-            case EndRule::Run::EndedInsideField:
-                // The record's end tag breaks the run; other fields might close it.
-                if (!lastField) return TextKeeping::EndTagLine;
-                break;
-            case EndRule::Run::Complete:
-            case EndRule::Run::EndedBetweenFields:
-                return TextKeeping::EndTagLine;
-        }
+        if (rule.NextEndsValue(rest, next) ||
+            rule.ReadRun(rest, next, endTag) == EndRule::Run::Complete)
+            return TextKeeping::EndTagLine;
     }
     return TextKeeping::Kept;
 }

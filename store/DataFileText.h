@@ -30,9 +30,10 @@ bool ParseDataText(Store& store, Kind kind, const QByteArray& bytes, int& counte
 // kind (characters outside Windows-1252 aside: the editors refuse those on their own).
 // Two kinds of text would come back changed: one holding a carriage return without a line
 // feed after it, which ends a line of the file; and one with a line, not its last, that
-// ends in the field's own end tag while the lines after it would end the value there by
-// the reader's rule, or might, depending on the fields written after it. The editors
-// refuse such texts where they are typed.
+// ends in the field's own end tag while the text's lines after it would end the value
+// there by the reader's rule. Which fields are written after it never matters. The
+// editors refuse such texts where they are typed; a text the reader took from a file is
+// always one the file keeps.
 bool DataFileKeepsText(Kind kind, std::string_view tag, const QString& text);
 
 // The same, saying why a text would not be kept.

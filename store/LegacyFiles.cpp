@@ -5,6 +5,7 @@
 
 #include "platform/Codepage.h"
 #include "platform/Files.h"
+#include "store/StoredText.h"
 
 bool LegacyRecordFile::open(const QString& path, int recordLength) {
     length_ = recordLength;
@@ -25,7 +26,7 @@ QString LegacyRecordFile::field(int n, LegacyField f) const {
 }
 
 QString LegacyDateText(const QString& text) {
-    QString out = text;
+    QString out = TrimBlanks(text);
     out.replace(u'.', u'/');
     out.replace(u'-', u'/');
     return out;

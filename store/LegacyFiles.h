@@ -55,7 +55,8 @@ private:
 };
 
 // A date text of the older files with every "." and then every "-" made "/"; the order of
-// its parts stays as it is.
+// its parts stays as it is. Blanks around it are dropped, as the data files' reader drops
+// them from a date field, so that a text that names no day reads back as imported.
 QString LegacyDateText(const QString& text);
 
 // The name, as it stands in the folder, of the entry whose name equals name regardless of

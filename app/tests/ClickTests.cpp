@@ -4,18 +4,15 @@
 // click asks for only after the click has run, often after the click's OK has hidden its
 // window; the editors must store what the user saw when the click came. The data files
 // the program writes are the judge. The test command runs this under its own Xvfb and skips
-// it where Xvfb or xdotool is missing.
+// it where Xvfb or xdotool is missing (and this where xwininfo is).
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
-#include <QThread>
-#include <algorithm>
-#include <functional>
+#include <optional>
 
+#include "app/tests/XSession.h"
 #include "platform/testsupport/TestSupport.h"
 #include "schedule/tests/QtTestHelpers.h"
 #include "store/DataFiles.h"
@@ -23,53 +20,20 @@
 
 namespace {
 
+using xsession::Click;
+using xsession::WaitFor;
+using xsession::Xdotool;
+
 // How often each sequence runs in one start of the program. Before an activation that
 // arrived after a window hid itself counted for nothing, about one run in two stored a
 // blank record here, so six runs of each sequence show such a fault nearly always.
 constexpr int kRounds = 6;
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-QString Xdotool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The outer frame, on the screen, of the shown window with exactly this title; empty when
-// there is none. Every shown window is looked at (a name search passes over menus), its
-// name and frame asked for in one call: first every name, then every frame.
+// there is none.
 QRect ShownWindow(const QString& title) {
-    const QStringList lines = Xdotool({"search", "--onlyvisible", "--name", "", "getwindowname",
-                                       "%@", "getwindowgeometry", "--shell", "%@"})
-                                  .split('\n');
-    // A frame reads as WINDOW=, X=, Y=, WIDTH=, HEIGHT= and SCREEN= lines.
-    const qsizetype windows = std::count_if(lines.begin(), lines.end(), [](const QString& line) {
-        return line.startsWith(QLatin1String("WINDOW="));
-    });
-    if (windows == 0 || lines.size() < windows * 7) return {};
-    for (qsizetype i = 0; i < windows; ++i) {
-        if (lines.at(i) != title) continue;
-        const auto value = [&](int field) {
-            return lines.at(windows + i * 6 + field).section('=', 1).toInt();
-        };
-        const QRect frame(value(1), value(2), value(3), value(4));
-        if (!frame.isEmpty()) return frame;
-    }
-    return {};
+    const std::optional<xsession::ShownWindow> w = xsession::FindShown(title);
+    return w ? w->frame : QRect();
 }
 
 QRect WaitShown(const QString& title) {
@@ -87,11 +51,6 @@ QPoint Centre(int left, int top, int width, int height) {
     return {(left + width / 2) / 15, (top + height / 2) / 15};
 }
 
-void Click(const QPoint& onScreen) {
-    Xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()),
-             "click", "1"});
-}
-
 void Type(const QString& text) {
     Xdotool({"type", "--delay", "30", text});
 }
@@ -101,16 +60,9 @@ class Program : public ::testing::Test {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("DISPLAY") ||
-            QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "needs an X display and xdotool";
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("U3_DEVICE_PATH", drive.env().devicePath);
-        env.insert("U3_DEVICE_DOCUMENT_PATH", drive.env().deviceDocumentPath);
-        env.insert("U3_DEVICE_EXEC_PATH", drive.env().deviceExecPath);
-        env.insert("U3_HOST_EXEC_PATH", drive.env().hostExecPath);
-        env.insert("XDG_RUNTIME_DIR", drive.root());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        program.setProcessEnvironment(env);
+            !xsession::Installed({"xdotool", "xwininfo"}))
+            GTEST_SKIP() << "needs an X display, xdotool and xwininfo";
+        program.setProcessEnvironment(xsession::ProgramEnvironment(drive));
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(TQ_APP_BINARY, {});
         ASSERT_TRUE(program.waitForStarted(10000));

@@ -15,31 +15,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/tests/XSession.h"
 #include "platform/testsupport/TestSupport.h"
 
 namespace {
 
-// Waits up to timeoutMs for `done`.
-template <typename F>
-bool WaitFor(F done, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QThread::msleep(20);
-    return done();
-}
+using xsession::WaitFor;
 
-// The environment the U3 launcher gives the program on the drive, with the drive's own
-// runtime folder for the single-instance lock.
+// The environment the U3 launcher gives the program on the drive, off any display.
 QProcessEnvironment LauncherEnvironment(const testsupport::TempDrive& drive) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("U3_DEVICE_PATH", drive.env().devicePath);
-    env.insert("U3_DEVICE_DOCUMENT_PATH", drive.env().deviceDocumentPath);
-    env.insert("U3_DEVICE_EXEC_PATH", drive.env().deviceExecPath);
-    env.insert("U3_HOST_EXEC_PATH", drive.env().hostExecPath);
-    env.insert("XDG_RUNTIME_DIR", drive.root());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
+    return xsession::ProgramEnvironment(drive, QStringLiteral("offscreen"));
 }
 
 QString Announcement(const testsupport::TempDrive& drive, const QProcess& program) {

@@ -139,7 +139,7 @@ TEST_F(Lifecycle, TrayShutdownWritesThePreferencesRotatesTheBackupsAndASecondRun
     {
         auto w = Load(store);
         w->show();
-        w->setGeometry(10, 20, 790, 580);  // within the 800 x 600 offscreen screen
+        w->setGeometry(10, 20, 780, 580);  // the frame within the 800 x 800 offscreen screen
         frame = w->frameGeometry();
         ASSERT_NE(frame, w->geometry());  // the offscreen platform draws a frame
         w->Types.TypeBackColor[FindTypeRow(w->Types, "Task", "School")] = 255;
@@ -188,7 +188,7 @@ TEST_F(Lifecycle, TrayShutdownWritesThePreferencesRotatesTheBackupsAndASecondRun
     EXPECT_EQ(TypeDisplayName(w->Types, FindTypeRow(w->Types, "Event", "Holiday")), "Day off");
     w->show();
     EXPECT_EQ(w->frameGeometry(), frame);
-    EXPECT_EQ(w->geometry(), QRect(10, 20, 790, 580));
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 780, 580));
     w->UnloadMainWindow(frmMain::kUnloadProgram);
 }
 
@@ -279,6 +279,24 @@ TEST_F(Lifecycle, MaximizedStateComesBackOverTheSavedNormalFrame) {
     w->setWindowState(Qt::WindowNoState);
     EXPECT_EQ(w->frameGeometry(), QRect(40, 30, 700, 500));
     w->UnloadMainWindow(frmMain::kUnloadProgram);
+}
+
+// A place saved on a larger screen, partly beyond this one: the window comes back onto
+// it at its size, and the next exit saves that place.
+TEST_F(Lifecycle, ASavedPlacePartlyOffTheScreenComesBackOntoItAtItsSize) {
+    ASSERT_TRUE(QDir().mkpath(drive.dataPath()));
+    ASSERT_TRUE(testsupport::WriteBytes(prefsPath(),
+                                        "FormMainState=0\r\nFormMainLocationX=300\r\n"
+                                        "FormMainLocationY=500\r\nFormMainSizeX=700\r\n"
+                                        "FormMainSizeY=500\r\n"));
+    auto w = Load(store);
+    w->show();
+    EXPECT_EQ(w->frameGeometry(), QRect(100, 300, 700, 500));  // the 800 x 800 offscreen screen
+    w->UnloadMainWindow(frmMain::kUnloadProgram);
+    const QByteArray prefs = testsupport::ReadBytes(prefsPath());
+    for (const char* line : {"FormMainLocationX=100\r\n", "FormMainLocationY=300\r\n",
+                             "FormMainSizeX=700\r\n", "FormMainSizeY=500\r\n"})
+        EXPECT_TRUE(prefs.contains(line)) << line;
 }
 
 TEST_F(Lifecycle, MinimumSizeHoldsForTheUserButNotForASmallerSavedSize) {

@@ -82,3 +82,29 @@ TEST(WindowGeometry, SavedFrameComesBackWithoutGrowing) {
     // Before the frame margins are known they count as zero.
     EXPECT_EQ(ClientPixelsForFrameTwips(saved, QMargins()), QRect(100, 200, 780, 575));
 }
+
+TEST(WindowGeometry, ASavedPlacePartlyOffTheScreenComesBackOntoItAtItsSize) {
+    const QSize screen(1024, 768);  // 15360 x 11520 twips
+    struct Case {
+        const char* name;
+        QRect saved;
+        QRect expected;
+    } cases[] = {
+        {"on the screen", {1500, 2000, 11700, 8625}, {1500, 2000, 11700, 8625}},
+        {"ending on the far edges", {3660, 2895, 11700, 8625}, {3660, 2895, 11700, 8625}},
+        {"beyond the right and bottom edges",
+         {7500, 4500, 11700, 8625},
+         {3660, 2895, 11700, 8625}},
+        {"only the bottom beyond", {1500, 9000, 11700, 8625}, {1500, 2895, 11700, 8625}},
+        // Larger than the screen: its top left corner on the screen.
+        {"wider and taller than the screen", {300, 450, 18000, 12000}, {0, 0, 18000, 12000}},
+        // The centred start frame on a smaller screen keeps its edges left of and above 0.
+        {"the start frame on a small screen",
+         {-1050, -712, 11700, 8625},
+         {-1050, -712, 11700, 8625}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameTwipsOnScreen(c.saved, screen), c.expected) << c.name;
+    EXPECT_EQ(FrameTwipsOnScreen(StartFrameTwips(QSize(640, 480)), QSize(640, 480)),
+              StartFrameTwips(QSize(640, 480)));
+}

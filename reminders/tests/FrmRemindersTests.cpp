@@ -129,12 +129,14 @@ TEST_F(Window, ATickPopsTheWindowUpWithTheSoundWhenSomethingFellDue) {
     EXPECT_EQ(sounds, QStringList({reminders::kNotificationSound}));
     EXPECT_EQ(w().windowTitle(), "2 Reminders");
     EXPECT_EQ(log.saves, QStringList({"tasks"}));
-    // Placed on its first show at the bottom right of the work area.
+    // Placed on its first show at the bottom right of the work area, its outer frame (the
+    // offscreen platform draws one) inside the corner.
     EXPECT_FALSE(firstShow);
     int left = 0, top = 0, width = 0, height = 0;
     platform::GetWorkArea(left, top, width, height);
-    EXPECT_EQ(w().pos(),
-              reminders::RemindersFirstShowPlace(QRect(left, top, width, height), w().size()));
+    ASSERT_NE(w().frameGeometry().size(), w().size());
+    EXPECT_EQ(w().pos(), reminders::RemindersFirstShowPlace(QRect(left, top, width, height),
+                                                            w().frameGeometry().size()));
     EXPECT_FALSE(w().InTimer);
 
     // The same listed item: no new popup. A new one: shown where the user left the window.

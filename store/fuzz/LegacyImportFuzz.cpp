@@ -4,7 +4,8 @@
 // folder also holds Preferences.ini, so the import runs. Checks:
 // - the older files are left byte for byte as they were, and no temporary file stays;
 // - every column is empty afterwards;
-// - every data file the import wrote reads back without an error;
+// - every data file the import wrote reads back without an error, and what it reads to
+//   saves to the same bytes again: the import writes only values the files keep;
 // - nothing is lost without a word: the tasks and events written are the live records
 //   of their older files in order (description and notes as the older file holds them,
 //   trailing blanks removed, at most mended as a data file needs), and every live record
@@ -19,6 +20,7 @@
 #include "platform/Codepage.h"
 #include "platform/Files.h"
 #include "platform/fuzz/FuzzSupport.h"
+#include "store/DataFileText.h"
 #include "store/DataFiles.h"
 #include "store/KindTable.h"
 #include "store/LegacyFiles.h"
@@ -110,6 +112,19 @@ void CheckLiveRecords(const QByteArray& older, const OlderFile& file, LegacyFiel
                  message);
 }
 
+// A data file the import wrote: read, what it holds saves to the same bytes, so that the
+// values read are the ones imported and the user's first save changes nothing.
+void CheckSavesUnchanged(const QDir& dir, const QString& name, Kind kind) {
+    const QByteArray written = fuzzsupport::ReadFile(dir.filePath(name));
+    Store read;
+    int counter = 0;
+    if (!ParseDataText(read, kind, written, counter))
+        Fail("every file the import wrote reads back", name);
+    if (FormatDataText(read, kind) != written)
+        Fail("a file the import wrote saves back unchanged",
+             name + QStringLiteral(":\n") + QString::fromLatin1(written));
+}
+
 QString Messages() {
     QString text;
     for (const platform::MessageRequest& m : fuzzsupport::TakeMessages())
@@ -176,6 +191,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readErrors += Messages();
     }
     if (!readErrors.isEmpty()) Fail("every file the import wrote reads back", readErrors);
+    for (Kind k : AllKinds()) {
+        const QString name = KindTableFor(k).fileName(0);
+        if (k != Kind::Assignment && dir.exists(name)) CheckSavesUnchanged(dir, name, k);
+    }
+    for (const QString& name : dir.entryList({QStringLiteral("assignments_*.xml")}, QDir::Files))
+        CheckSavesUnchanged(dir, name, Kind::Assignment);
 
     if (parts.size() > 0 && wroteTerms) {
         const QByteArray& terms = parts.at(0);

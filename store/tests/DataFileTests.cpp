@@ -401,10 +401,20 @@ TEST(DataFiles, WhichTextsTheFilesKeep) {
         {Kind::Class, "notes", "a</notes>\r\n\r\n  </class_data>  \r\nb", false},
         {Kind::Class, "notes", "a</notes>\r\n  <name>x", false},
         {Kind::Class, "notes", "a</notes>\r\n<notes>b", false},
-        {Kind::Class, "notes", "a</notes>\r\n<memo>x</memo>\r\n<notes>y", false},
-        {Kind::Class, "notes", "a</notes>\r\n<memo>x\r\n</memo>\r\n<notes>", false},
-        // Before other fields a field left open could be closed by one of theirs.
-        {Kind::Task, "desc", "a</desc>\r\n<b>x", false},
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x</memo>\r\n</class>\r\nb", false},
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x\r\n</memo>\r\n\r\n</class_data>\r\nb",
+         false},
+        {Kind::Task, "desc", "a</desc>\r\n<memo>x</memo>\r\n</task>\r\nb", false},
+        // A run of other fields stops where the value itself may end: at a line ending in
+        // the end tag followed by what ends a value (here the record's end tag or the next
+        // field, as the file has them after the text's last line). The fields written after
+        // the text never decide.
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x</memo>\r\n<notes>y", true},
+        {Kind::Class, "notes", "a</notes>\r\n<memo>x\r\n</memo>\r\n<notes>", true},
+        {Kind::Task, "desc", "a</desc>\r\n<b>x", true},
+        {Kind::Task, "desc", "a</desc>\r\n<b>x</desc>\r\n\r\n<type>y", false},
+        {Kind::Task, "desc", "a</desc>\r\n<b>x</desc>\r\ny</b>\r\n</task>\r\nz", false},
+        {Kind::Task, "desc", "a</desc>\r\n<b>x</desc>\r\ny</b>\r\nz", true},
         {Kind::Task, "desc", "a</desc>\r\nplain words", true},
         {Kind::Term, "name", "a</name>\r\n<start>", false},
         // A CR without an LF would end a line of the file.
@@ -412,9 +422,25 @@ TEST(DataFiles, WhichTextsTheFilesKeep) {
         {Kind::Class, "notes", "a\r", false},
         {Kind::Class, "notes", "a\r\r\nb", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DataFileKeepsText(c.kind, c.tag, c.text), c.kept)
-            << c.tag << ": " << c.text.toStdString();
+    // A text is kept exactly when a record holding it reads back with it, wherever the
+    // field stands in the record.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + ": " + c.text.toStdString());
+        EXPECT_EQ(DataFileKeepsText(c.kind, c.tag, c.text), c.kept);
+        const KindTable& table = KindTableFor(c.kind);
+        QStringList values;
+        for (const FieldDef& f : table.fields)
+            values << (f.tag == std::string_view(c.tag) ? c.text
+                       : f.isDate                       ? QString("2024/01/02")
+                                                        : QString("1"));
+        Store written;
+        AddRecord(written, c.kind, values);
+        Store read;
+        int counter = 0;
+        const bool same = ParseDataText(read, c.kind, FormatDataText(written, c.kind), counter) &&
+                          Column(read, c.kind, c.tag) == QStringList({c.text});
+        EXPECT_EQ(same, c.kept);
+    }
 }
 
 TEST(DataFiles, EveryTextTheFilesKeepIsReadBackByteForByte) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testsupport/TestSupport.h"
+#include "store/DataFileText.h"
 #include "store/DataFiles.h"
 #include "store/KindTable.h"
 #include "store/LegacyFiles.h"
@@ -363,6 +364,7 @@ TEST(LegacyFiles, RecordsAndFields) {
     EXPECT_EQ(f.field(1, kTermName), "Full name that fills all 35 bytes!!");
     EXPECT_EQ(LegacyDateText(f.field(1, kTermStart)), "07/09/2004");
     EXPECT_EQ(LegacyDateText("2004-09-07"), "2004/09/07");
+    EXPECT_EQ(LegacyDateText("  soon."), "soon/");  // blanks go, as the reader drops them
     EXPECT_EQ(f.field(2, kTermName), "");
     WriteBytes(path, "");
     ASSERT_TRUE(f.open(path, kTermsLength));
@@ -373,7 +375,8 @@ TEST(LegacyFiles, RecordsAndFields) {
 // Older texts that a data file would give back changed are mended as little as possible,
 // so every file the import writes reads back: a line ending in the field's own end tag
 // gets a blank after it (otherwise the value would end there and the task file would not
-// read), a CR without an LF becomes CR LF.
+// read), a CR without an LF becomes CR LF. What the file reads to is what was imported: it
+// saves to the same bytes (a date that names no day included).
 TEST(LegacyImport, TextsADataFileCouldNotKeepAreMendedSoTheFileReadsBack) {
     testsupport::TempDrive drive;
     Store s = storetest::StoreOn(drive);
@@ -381,11 +384,14 @@ TEST(LegacyImport, TextsADataFileCouldNotKeepAreMendedSoTheFileReadsBack) {
     WriteBytes(s.DataPath + "/Tasks.txt",
                Task("1", "Buy\rpaper", "False", "", "None", "Low", "False",
                     "first</notes>\r\n  <id>5</id>\r\nlast</notes>") +
-                   Task("2", "Call home", "False", "", "None", "Low", "False", "as it is"));
+                   Task("2", "Call home", "False", "  some day", "None", "Low", "False",
+                        "as it is"));
     ConvertLegacyData(s);  // nothing is lost, so nothing is reported
     Store r = storetest::StoreOn(drive);
     LoadTasks(r);  // reads without a message
+    EXPECT_EQ(FormatDataText(r, Kind::Task), ReadBytes(DataFile(r, "tasks.xml")));
     EXPECT_EQ(r.TaskID.values(), QStringList({"1", "2"}));
+    EXPECT_EQ(r.TaskDate.values(), QStringList({"", "some day"}));
     EXPECT_EQ(r.TaskDesc.values(), QStringList({"Buy\r\npaper", "Call home"}));
     EXPECT_EQ(r.TaskNotes.values(),
               QStringList({"first</notes> \r\n  <id>5</id>\r\nlast</notes>", "as it is"}));
