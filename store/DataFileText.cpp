@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -370,8 +369,7 @@ public:
         : store_(store),
           table_(KindTableFor(kind)),
           rule_(table_),
-          file_(OwnBytes(bytes)),
-          lines_(file_, &lastLine_),
+          lines_(bytes, &lastLine_),
           counter_(counter) {
         rootStart_ = std::string("<") + table_.root + ">";
         rootEnd_ = std::string("</") + table_.root + ">";
@@ -411,15 +409,6 @@ public:
     }
 
 private:
-    // The bytes as a buffer the columns may keep: the caller's own, shared, unless it is a
-    // view of bytes the caller owns (QByteArray::fromRawData), which is copied.
-    static QByteArray OwnBytes(const QByteArray& bytes) {
-        QByteArray own = bytes;
-        if (!own.data_ptr().isMutable() && !own.isEmpty())
-            own = QByteArray(bytes.constData(), bytes.size());
-        return own;
-    }
-
     // Room in every column for as many more values as the text has records, counted by
     // the lines that begin with the record's start tag, so that each column's array is
     // allocated once and not copied again and again as it grows. Only a guess: a record
@@ -527,25 +516,12 @@ private:
                     if (c == '.' || c == '-') c = '/';
                 date = dateBuffer_;
             }
-            append(column, date);
+            column.appendBytes(date.data(), qsizetype(date.size()));
             return true;
         }
-        append(column, value);
+        column.appendBytes(value.data(), qsizetype(value.size()));
         if (f.column == table_.idColumn) return checkId(value);
         return true;
-    }
-
-    // A value that lies in the file's bytes as it is stored (all but dates written with "."
-    // or "-" and values whose lines the file parts with a CR alone) goes into the column as
-    // those bytes, turned into text only when it is first read; any other is a text now.
-    void append(StoreColumn& column, std::string_view bytes) {
-        // Compared as addresses: the bytes may lie in a buffer of the parser's own.
-        const auto from = reinterpret_cast<std::uintptr_t>(bytes.data());
-        const auto begin = reinterpret_cast<std::uintptr_t>(file_.constData());
-        if (!bytes.empty() && from >= begin && from + bytes.size() <= begin + size_t(file_.size()))
-            column.appendFileBytes(file_, qsizetype(from - begin), qsizetype(bytes.size()));
-        else
-            column.append(platform::FromCp1252(bytes.data(), qsizetype(bytes.size())));
     }
 
     // An id raises the kind's counter above it; an id that is not a number, or whose
@@ -573,7 +549,6 @@ private:
     Store& store_;
     const KindTable& table_;
     const EndRule rule_;
-    const QByteArray file_;
     LineSource::LastLine lastLine_;
     LineSource lines_;
     int& counter_;

@@ -83,25 +83,12 @@ void StoreColumn::dropItem(quint64 item) {
     }
 }
 
-void StoreColumn::appendFileBytesFirst(const QByteArray& file, qsizetype at, qsizetype size) {
-    Q_ASSERT(at >= 0 && size >= 0 && at + size <= file.size());
-    // An empty value, and one past 4 GiB into a file, is a text at once.
-    if (size == 0 || at + size > kMaxOffset) {
-        append(platform::FromCp1252(file.constData() + at, size));
-        return;
-    }
-    // Values of another buffer still held as bytes are filled in first: a column holds
-    // the bytes of one buffer at a time.
-    if (unread_ != 0 && !file_.isSharedWith(file)) {
-        for (quint64& item : items_)
-            if (item & kBytes) fillIn(item);
-    }
-    file_ = file;
-    appendBytesItem(at, size);
+void StoreColumn::appendBytesAsText(const char* data, qsizetype size) {
+    append(platform::FromCp1252(data, size));
 }
 
 void StoreColumn::fillIn(quint64& item) const {
-    const char* const bytes = file_.constData() + (item & 0xFFFFFFFF);
+    const char* const bytes = bytes_.constData() + (item & 0xFFFFFFFF);
     const quint32 size = quint32((item & ~kBytes) >> 32);
     texts_.push_back(size <= kLongestShort ? ShortValueText(bytes, size)
                                            : platform::FromCp1252(bytes, qsizetype(size)));
@@ -110,14 +97,14 @@ void StoreColumn::fillIn(quint64& item) const {
 }
 
 void StoreColumn::forgetBytes() const {
-    if (--unread_ == 0) file_ = QByteArray();
+    if (--unread_ == 0) bytes_ = QByteArray();
 }
 
 void StoreColumn::appendCp1252To(QByteArray& out, int p) const {
     if (p < 1 || p > count()) return;
     const quint64 item = items_[size_t(p - 1)];
     if (item & kBytes)
-        out.append(file_.constData() + (item & 0xFFFFFFFF), qsizetype((item & ~kBytes) >> 32));
+        out.append(bytes_.constData() + (item & 0xFFFFFFFF), qsizetype((item & ~kBytes) >> 32));
     else
         platform::AppendCp1252(out, texts_[size_t(item)]);
 }
@@ -144,7 +131,7 @@ void StoreColumn::empty() {
     items_ = std::vector<quint64>();
     texts_ = std::vector<QString>();
     freeTexts_ = std::vector<quint32>();
-    file_ = QByteArray();
+    bytes_ = QByteArray();
     unread_ = 0;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // One store column: an ordered list of text values numbered from 1.
 //
-// A column filled from a data file holds a value as the file's bytes until the value is
-// first read: most values of a large file (the notes, the descriptions and reminder times
-// of past records) are never read in a run, and turning every one into a text of its own
-// was most of what a start did and most of the memory it filled. The bytes are the file's
-// own buffer as the load read it, shared by the columns of that file and never changed
-// while any column holds it. A value handed out is always a text of its own (made from the
-// bytes at its first read and kept): it refers to nothing in the column, so no later change
-// to the column, nor the column's end, can change or free it.
+// A column filled from a data file holds each value as its bytes until the value is first
+// read: most values of a large file (the notes, the descriptions and reminder times of past
+// records) are never read in a run, and turning every one into a text of its own was most
+// of what a start did and much of the memory it filled. The column keeps a copy of the
+// values' bytes, one after the other, in a buffer of its own (without the file's tags),
+// released once every value in it has been read. A value handed out is always a text of its
+// own (made from the bytes at its first read and kept): it refers to nothing in the column,
+// so no later change to the column, nor the column's end, can change or free it.
 //
 // Reading a value that is still bytes fills it in, so a column must not be read from two
 // threads at once (the program reads the store on its main thread only).
@@ -29,14 +29,13 @@ public:
     }
     QString operator[](int p) const { return value(p); }
     void append(const QString& v) { items_.push_back(addText(v)); }
-    // Appends the value held by `size` bytes (Windows-1252) from `at` in `file`, the whole
-    // buffer of a data file as read, which must own its bytes (not made with
-    // QByteArray::fromRawData) and must not be changed while the column holds it. The value
-    // is turned into text when it is first read.
-    void appendFileBytes(const QByteArray& file, qsizetype at, qsizetype size) {
-        if (unread_ != 0 && size != 0 && file_.isSharedWith(file) && at + size <= kMaxOffset)
-            return appendBytesItem(at, size);
-        appendFileBytesFirst(file, at, size);
+    // Appends the value whose Windows-1252 bytes are given; the column keeps a copy of
+    // them, turned into text when the value is first read.
+    void appendBytes(const char* data, qsizetype size) {
+        if (size == 0 || bytes_.size() + size > kMaxOffset) return appendBytesAsText(data, size);
+        items_.push_back(kBytes | quint64(size) << 32 | quint64(bytes_.size()));
+        bytes_.append(data, size);
+        ++unread_;
     }
     // Inserts after position p (0 inserts at the front); a position past the count appends,
     // one below 0 inserts at the front.
@@ -65,17 +64,13 @@ public:
 
 private:
     // One item per position: the index of the value's text in texts_, or, with kBytes set,
-    // where its bytes lie in file_ (the offset in the low 32 bits, the length above them).
+    // where its bytes lie in bytes_ (the offset in the low 32 bits, the length above them).
     static constexpr quint64 kBytes = quint64(1) << 63;
     static constexpr qsizetype kMaxOffset = qsizetype(0xFFFFFFFF);
 
     quint64 addText(const QString& v);
     void dropItem(quint64 item);
-    void appendBytesItem(qsizetype at, qsizetype size) {
-        items_.push_back(kBytes | quint64(size) << 32 | quint64(at));
-        ++unread_;
-    }
-    void appendFileBytesFirst(const QByteArray& file, qsizetype at, qsizetype size);
+    void appendBytesAsText(const char* data, qsizetype size);
     void fillIn(quint64& item) const;
     void forgetBytes() const;
 
@@ -83,7 +78,8 @@ private:
     // The texts; an index no item uses is in freeTexts_, its text empty, for the next text.
     mutable std::vector<QString> texts_;
     std::vector<quint32> freeTexts_;
-    // The buffer the values still held as bytes lie in; released once none is left.
-    mutable QByteArray file_;
+    // The bytes of the values held as bytes, one after the other; released once none is
+    // left.
+    mutable QByteArray bytes_;
     mutable qsizetype unread_ = 0;  // values still held as bytes
 };

@@ -54,25 +54,28 @@ TEST(StoreColumn, ReplaceKeepsThePosition) {
     EXPECT_EQ(c.count(), 3);
 }
 
-// Values held as a file's bytes until first read: each is handed out as a text of its own
-// that outlives any change to the column and the column itself; changes, removals and a
-// second buffer work on them as on texts; the writer's bytes and the lengths come without
-// turning them into text.
+// Values held as their bytes until first read: each is handed out as a text of its own that
+// outlives any change to the column and the column itself; the bytes are the column's own
+// copy; changes and removals work on them as on texts; the writer's bytes and the lengths
+// come without turning them into text.
 TEST(StoreColumn, ValuesHeldAsBytesBehaveAsTexts) {
     QByteArray file = QByteArray("<a>Caf") + char(0xE9) + "</a><b>False</b><c>" +
                       QByteArray(40, 'x') + "</c><d>" + char(0x80) + "</d>";
-    const auto at = [&](const char* part) { return file.indexOf(part); };
+    const auto add = [&](StoreColumn& c, const char* part, qsizetype size) {
+        c.appendBytes(file.constData() + file.indexOf(part), size);
+    };
     QString handedOut;
     std::vector<QString> kept;
     {
         auto c = std::make_unique<StoreColumn>();
-        c->appendFileBytes(file, at("Caf"), 4);
-        c->appendFileBytes(file, at("False"), 5);
+        add(*c, "Caf", 4);
+        add(*c, "False", 5);
         c->append("typed");
-        c->appendFileBytes(file, at("xxx"), 40);
-        c->appendFileBytes(file, at("\x80"), 1);
-        c->appendFileBytes(file, at("False"), 0);
-        file = QByteArray();  // the column keeps the bytes it holds
+        add(*c, "xxx", 40);
+        add(*c, "\x80", 1);
+        add(*c, "False", 0);
+        file.fill('?');  // the column keeps its own copy of the bytes
+        file = QByteArray();
         EXPECT_EQ(c->count(), 6);
         EXPECT_EQ(c->length(4), 40);
         QByteArray written;
@@ -93,23 +96,14 @@ TEST(StoreColumn, ValuesHeldAsBytesBehaveAsTexts) {
         c->remove(4);
         for (int p = 1; p <= c->count(); ++p)
             kept.push_back(c->value(p));
+        // Every value read: the bytes go, and new ones start afresh.
+        c->appendBytes("again", 5);
+        EXPECT_EQ(c->value(c->count()), "again");
         c->empty();
         EXPECT_EQ(c->count(), 0);
     }
     EXPECT_EQ(handedOut, QString("Caf") + QChar(0xE9));
     EXPECT_EQ(kept, std::vector<QString>({"first", handedOut, "True", QString(QChar(0x20AC)), ""}));
-
-    // Values of two buffers: those of the first still held as bytes are read when the
-    // second comes, and either buffer may go.
-    StoreColumn c;
-    {
-        const QByteArray first = "one two", second = "three";
-        c.appendFileBytes(first, 0, 3);
-        c.appendFileBytes(first, 4, 3);
-        c.remove(1);
-        c.appendFileBytes(second, 0, 5);
-    }
-    EXPECT_EQ(c.values(), QStringList({"two", "three"}));
 }
 
 TEST(Store, DeletingShiftsLaterRecordsInEveryColumnOfTheKind) {
