@@ -2,13 +2,19 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/U3Env.h"
@@ -50,28 +56,56 @@ QString EmptyWorkFolder() {
         dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tq-fuzz-XXXXXX"));
         if (!dir->isValid()) Fail("a work folder can be made", QDir::tempPath());
     }
-    QDir folder(dir->path());
-    for (const QString& name :
-         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const QString path = folder.filePath(name);
-        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
-    }
+    // Plain system calls: a run makes millions of these, and the toolkit's folder and file
+    // classes cost several times more per call under the sanitizers.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir->path().toStdString(), error))
+        std::filesystem::remove_all(entry.path(), error);
     return dir->path();
 }
 
+QStringList FileNames(const QString& folder) {
+    QStringList names;
+    DIR* d = opendir(QFile::encodeName(folder).constData());
+    if (!d) return names;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
+        names.append(QFile::decodeName(e->d_name));
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        Fail("the fuzz input can be written to a file", path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool written = fd >= 0;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        written = n > 0;
+        done += written ? n : 0;
+    }
+    if (fd >= 0) ::close(fd);
+    if (!written) Fail("the fuzz input can be written to a file", path);
 }
 
 QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return {};
+    QByteArray bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n <= 0) break;
+            done += n;
+        }
+        bytes.truncate(done);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 double CpuSeconds() {

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Messages.h"
 
@@ -24,6 +25,9 @@ QList<platform::MessageRequest> TakeMessages();
 // A folder of this process under the temporary folder (TMPDIR), emptied on every call; it
 // is removed when the process ends normally.
 QString EmptyWorkFolder();
+
+// The names of the regular files in a folder, sorted.
+QStringList FileNames(const QString& folder);
 
 void WriteFile(const QString& path, const QByteArray& bytes);
 // The file's bytes; an empty array for a missing file.

@@ -47,12 +47,20 @@ const OlderFile kFiles[] = {{"Terms.txt", kTermsLength},
 
 const QString kDeleted = QStringLiteral("DELETED RECORD");
 
-// The number of records of a file the import's message says were not converted.
+// The number of records of a file the import's message says were not converted: the
+// message's line "<name>: <n> record(s) not converted".
 int ReportedSkips(const QString& message, const char* name) {
-    const QRegularExpression line(QLatin1String(name) +
-                                  QStringLiteral(": (\\d+) records? not converted"));
-    const QRegularExpressionMatch m = line.match(message);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    const QString start = QLatin1String(name) + QStringLiteral(": ");
+    for (qsizetype at = message.indexOf(start); at >= 0; at = message.indexOf(start, at + 1)) {
+        qsizetype end = at + start.size();
+        while (end < message.size() && message.at(end).isDigit())
+            ++end;
+        const QStringView rest = QStringView(message).mid(end);
+        if (end > at + start.size() && (rest.startsWith(u" records not converted") ||
+                                        rest.startsWith(u" record not converted")))
+            return QStringView(message).mid(at + start.size(), end - at - start.size()).toInt();
+    }
+    return 0;
 }
 
 bool ReportedUnreadable(const QString& message, const char* name) {
@@ -163,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 0; i < parts.size(); ++i)
         if (fuzzsupport::ReadFile(dir.filePath(QLatin1String(kFiles[i].name))) != parts.at(i))
             Fail("the older files stay as they were", QLatin1String(kFiles[i].name));
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+    for (const QString& name : fuzzsupport::FileNames(folder))
         if (name.endsWith(QStringLiteral(".tmp"))) Fail("no temporary file stays", name);
     for (Kind k : AllKinds())
         for (const StoreColumn* c : s.columns(k))
@@ -181,7 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadEvents(r);
     QString readErrors = Messages();
     static const QRegularExpression assignmentFile(QStringLiteral("^assignments_(-?\\d+)\\.xml$"));
-    for (const QString& name : dir.entryList({QStringLiteral("assignments_*.xml")}, QDir::Files)) {
+    QStringList assignmentFiles;
+    for (const QString& name : fuzzsupport::FileNames(folder))
+        if (name.startsWith(QStringLiteral("assignments_")) && name.endsWith(QStringLiteral(".xml")))
+            assignmentFiles.append(name);
+    for (const QString& name : assignmentFiles) {
         const QRegularExpressionMatch m = assignmentFile.match(name);
         if (!m.hasMatch()) Fail("assignment files are named after a term id", name);
         Store a;
@@ -195,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString name = KindTableFor(k).fileName(0);
         if (k != Kind::Assignment && dir.exists(name)) CheckSavesUnchanged(dir, name, k);
     }
-    for (const QString& name : dir.entryList({QStringLiteral("assignments_*.xml")}, QDir::Files))
+    for (const QString& name : assignmentFiles)
         CheckSavesUnchanged(dir, name, Kind::Assignment);
 
     if (parts.size() > 0 && wroteTerms) {
