@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -432,6 +433,9 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     s.push_back(step("Preferences", [this] { LoadPreferences(); }));
     s.push_back(step("WeekdayHeaders", [this] { SetupWeekdayHeaders(); }));
     s.push_back(step("CurrentTerm", [this] {
+        // The load ends in Calendar mode, whose view hides the list headers and draws the
+        // whole grid anew: the list this refresh would draw is never seen.
+        const QScopedValueRollback<bool> undrawn(SkipListDrawing, true);
         SelectCurrentTerm(store, ActiveTerm, [this] {
             ShowTermLabels();
             RefreshReason = QStringLiteral("NewTerm");
