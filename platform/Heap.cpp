@@ -23,8 +23,8 @@ void PrepareHeap() {
     // faults instead of 6,500 and 431 ms instead of 546 ms (median; 359 instead of 468 ms of
     // processor time); with an empty folder 2,300 instead of 3,300 faults and 406 instead of
     // 429 ms (317 instead of 343 ms of processor time). The instructions run are the same.
-    // Its cost is resident memory: 51 MiB instead of 46 MiB at the peak while the start
-    // runs, and 46.5 instead of 45.6 MiB once the window is shown and the free room handed
+    // Its cost is resident memory: 49.7 MiB instead of 44.5 MiB at the peak while the start
+    // runs, and 45.4 instead of 44.5 MiB once the window is shown and the free room handed
     // back. Where a fault costs 0.5 us it would buy only a few milliseconds.
     // Blocks up to 32 MiB (a data file's bytes, a canvas) come from the heap rather than
     // from a mapping of their own; freed room is kept during the start, not given back
