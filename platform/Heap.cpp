@@ -17,13 +17,15 @@ bool prepared = false;
 
 void PrepareHeap() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && defined(M_TOP_PAD)
-    // Measured side by side, this set-up turned off alone (15 starts each, interleaved, on
-    // one core of a virtual machine whose page faults cost 15-18 us each): with the
-    // benchmarks' large data folder a start takes 2,200 page faults instead of 6,000 and
-    // 578 ms instead of 649 ms (median; 385 instead of 471 ms of processor time); with an
-    // empty folder 2,100 instead of 3,300 faults and 438 instead of 525 ms. Its cost is
-    // resident memory while the start runs: 55 MiB instead of 50 MiB at the first paint.
-    // Where a fault costs 0.5 us it would buy only a few milliseconds.
+    // Measured side by side with this set-up turned off alone (41 starts of each, interleaved,
+    // as an ordinary user, on one core of a virtual machine where a page fault costs 15-25 us
+    // of processor time): with the benchmarks' large data folder a start takes 2,200 page
+    // faults instead of 6,500 and 431 ms instead of 546 ms (median; 359 instead of 468 ms of
+    // processor time); with an empty folder 2,300 instead of 3,300 faults and 406 instead of
+    // 429 ms (317 instead of 343 ms of processor time). The instructions run are the same.
+    // Its cost is resident memory: 49.7 MiB instead of 44.5 MiB at the peak while the start
+    // runs, and 45.4 instead of 44.5 MiB once the window is shown and the free room handed
+    // back. Where a fault costs 0.5 us it would buy only a few milliseconds.
     // Blocks up to 32 MiB (a data file's bytes, a canvas) come from the heap rather than
     // from a mapping of their own; freed room is kept during the start, not given back
     // and asked for again; the heap grows by 64 MiB beyond each request that makes it grow.

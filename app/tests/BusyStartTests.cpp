@@ -20,6 +20,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/tests/XSession.h"
 #include "platform/testsupport/TestSupport.h"
 
 namespace {
@@ -91,14 +92,8 @@ struct Start {
 
 Start StartOnce(const testsupport::TempDrive& drive, int core, const Account& account) {
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("U3_DEVICE_PATH", drive.env().devicePath);
-    env.insert("U3_DEVICE_DOCUMENT_PATH", drive.env().deviceDocumentPath);
-    env.insert("U3_DEVICE_EXEC_PATH", drive.env().deviceExecPath);
-    env.insert("U3_HOST_EXEC_PATH", drive.env().hostExecPath);
-    env.insert("XDG_RUNTIME_DIR", drive.root());
+    QProcessEnvironment env = xsession::ProgramEnvironment(drive, "offscreen");
     env.insert("HOME", drive.root());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.setChildProcessModifier([core, account] { AsOrdinaryUserOn(core, account); });
     const qint64 started = Now();
