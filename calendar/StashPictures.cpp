@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <functional>
 
+#include "calendar/HeldPictures.h"
 #include "platform/FontNames.h"
 
 namespace {
@@ -171,6 +172,11 @@ PictureDrawing HelpQuestionDrawing() {
 }
 
 QPixmap PictureDrawing::Draw() const {
+    QPixmap held = HeldPicture(name, size);
+    return held.isNull() ? Paint() : held;
+}
+
+QPixmap PictureDrawing::Paint() const {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

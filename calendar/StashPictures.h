@@ -20,8 +20,11 @@ struct PictureDrawing {
     QString name;
     QSize size;
     std::function<void(QPainter&, const QRectF&)> paint;
-    // Paints the picture on a transparent pixmap of its size.
+    // The picture: as the build drew it where the program holds it (HeldPicture), else
+    // painted now.
     QPixmap Draw() const;
+    // Paints the picture on a transparent pixmap of its size.
+    QPixmap Paint() const;
 };
 
 // Every stash picture, in the order the window lists them.

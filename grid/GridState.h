@@ -16,6 +16,10 @@ struct GridState {
     int EventRowHeight = 24;    // pixels: one half-hour slot of the day schedule
     int HeaderHeight = 0;       // pixels: the header band, 0 in the day schedule
     int GridPixelHeight = 0;    // pixels: the whole-row area, header band included
+    // Set while the main window's load refreshes a list that the view the load ends in
+    // replaces before the window is first shown: the list's rows and header pictures are
+    // left undrawn (its row count and scroll bar are set as always).
+    bool SkipListDrawing = false;
 };
 
 // The values a press records when it hits nothing.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -231,6 +232,9 @@ std::vector<frmMain::LoadStep> frmMain::LoadSteps() {
     s.push_back(step("Preferences", [this] { LoadPreferences(); }));
     s.push_back(step("WeekdayHeaders", [this] { calendar_->SetupWeekdayHeaders(); }));
     s.push_back(step("CurrentTerm", [this] {
+        // The load ends in Calendar mode, whose view hides the list headers and draws the
+        // whole grid anew: the list this refresh would draw is never seen.
+        const QScopedValueRollback<bool> undrawn(grid_->SkipListDrawing, true);
         SelectCurrentTerm(store, ActiveTerm, [this] {
             windows_->ShowTermLabels();
             RefreshReason = QStringLiteral("NewTerm");

@@ -1,10 +1,12 @@
 #include "mainwindow/Main.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmSplash.h"
 #include "mainwindow/Tray.h"
+#include "platform/Heap.h"
 #include "platform/Messages.h"
 #include "platform/Termination.h"
 #include "platform/U3Env.h"
@@ -104,6 +106,9 @@ int Main(QApplication& app, const QStringList& arguments, const platform::Instan
                      StartShowFor(CommandLineText(arguments), window.AutoStart,
                                   NotificationAreaAvailable()),
                      handOffWaiting);
+    // The start is over once the window is shown and painted: the room the heap kept for
+    // it goes back to the system.
+    QTimer::singleShot(1000, &window, [] { platform::EndStartHeap(); });
     return app.exec();
 }
 

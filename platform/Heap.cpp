@@ -1,6 +1,5 @@
 #include "platform/Heap.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,44 +12,55 @@
 namespace platform {
 
 namespace {
-// The block that takes up the heap's room below its first huge page; never used, never freed.
-void* below = nullptr;
+bool prepared = false;
 }  // namespace
 
 void PrepareHeap() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && defined(M_TOP_PAD)
-    constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-    // The heap grows by this much beyond each request that makes it grow.
-    constexpr int kRoom = 64 << 20;
-    // Blocks up to this size come from the heap rather than from a mapping of their own.
+    // Measured side by side with this set-up turned off alone (41 starts of each, interleaved,
+    // as an ordinary user, on one core of a virtual machine where a page fault costs 15-25 us
+    // of processor time): with the benchmarks' large data folder a start takes 2,200 page
+    // faults instead of 6,500 and 431 ms instead of 546 ms (median; 359 instead of 468 ms of
+    // processor time); with an empty folder 2,300 instead of 3,300 faults and 406 instead of
+    // 429 ms (317 instead of 343 ms of processor time). The instructions run are the same.
+    // Its cost is resident memory: 49.7 MiB instead of 44.5 MiB at the peak while the start
+    // runs, and 45.4 instead of 44.5 MiB once the window is shown and the free room handed
+    // back. Where a fault costs 0.5 us it would buy only a few milliseconds.
+    // Blocks up to 32 MiB (a data file's bytes, a canvas) come from the heap rather than
+    // from a mapping of their own; freed room is kept during the start, not given back
+    // and asked for again; the heap grows by 64 MiB beyond each request that makes it grow.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    // Freed room at the heap's top is kept, not given back and asked for again.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_TOP_PAD, kRoom);
-    // Every thread takes its blocks from this one heap: a thread of its own heap (an arena)
-    // would fill fresh small pages where the prepared heap has its room in place.
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TOP_PAD, 64 << 20);
+    // One block larger than the free room at the heap's top, freed at once, makes the heap
+    // grow now (volatile, so the pair is not left out).
     void* const before = sbrk(0);
-    // One block a little larger than the room left at the top, freed at once, makes the heap
-    // grow by itself and the room above (volatile, so the pair is not left out).
-    void* volatile block = std::malloc(mallinfo2().keepcost + (64 << 10));
+    void* volatile block = std::malloc(mallinfo2().keepcost + 1);
     if (!block) return;
-    // Where the block ended the heap wrote the header of the room above it: that page is in
-    // use already, and a 2 MiB stretch holding a page in use is never made a huge page.
-    const std::uintptr_t blockEnd =
-        reinterpret_cast<std::uintptr_t>(block) + malloc_usable_size(block) + 2 * sizeof(size_t);
     std::free(block);
-    const std::uintptr_t after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (before == reinterpret_cast<void*>(-1) || after <= reinterpret_cast<std::uintptr_t>(before))
-        return;
-    const std::uintptr_t top = after - mallinfo2().keepcost;  // where the free room starts
-    const std::uintptr_t start = (blockEnd + 64 + kHugePage - 1) & ~(kHugePage - 1);
-    if (start >= after || start < top + 64) return;
-    madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE);
-    // The room below the first huge page is taken by a block that is never touched, so the
-    // program's blocks come from the huge pages from the first on, instead of from 4 KiB pages
-    // faulted in one by one up to there.
-    below = std::malloc(start - top - sizeof(size_t));
+    void* const after = sbrk(0);
+    if (before == reinterpret_cast<void*>(-1) || after <= before) return;
+    // One advice over the heap's new room: the kernel backs each whole 2 MiB of it with a
+    // huge page at its first touch.
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(before) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(after);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    prepared = true;
+#endif
+}
+
+void EndStartHeap() {
+#if defined(__GLIBC__) && defined(M_TOP_PAD)
+    if (!prepared) return;
+    prepared = false;
+    // The C library's own defaults (128 KiB each), then the free room given back. Blocks
+    // up to 32 MiB stay in the heap, as the library's own sliding threshold would have
+    // them once a canvas of that size was freed, so a canvas made anew takes memory in
+    // place.
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    mallopt(M_TOP_PAD, 128 << 10);
+    malloc_trim(0);
 #endif
 }
 

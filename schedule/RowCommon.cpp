@@ -69,7 +69,7 @@ ClassEventType ReadClassEventType(const QString& eventType) {
 bool IsCurrentTermClassEvent(const Store& store, const ClassEventType& type) {
     if (!type.isClassEvent || !type.hasDash || !type.termIsNumber) return false;
     if (type.termID != store.CurrentTermID) return false;
-    return store.ClassID.values().contains(type.classPart);
+    return store.ClassID.contains(type.classPart);
 }
 
 RowLook EventTypeLook(const Store& store, const TypeTable& types, const QString& eventType) {

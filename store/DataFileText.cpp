@@ -1,5 +1,6 @@
 #include "store/DataFileText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -54,9 +55,11 @@ QByteArray FormatDataText(const Store& store, Kind kind) {
     const int records = (store.*t.countColumn).count();
     QByteArray out;
     qsizetype estimate = 128;
-    for (const FieldDef& f : t.fields)
-        for (const QString& v : (store.*f.column).values())
-            estimate += v.size() + 24;
+    for (const FieldDef& f : t.fields) {
+        const StoreColumn& column = store.*f.column;
+        for (int p = 1; p <= column.count(); ++p)
+            estimate += column.length(p) + 24;
+    }
     out.reserve(estimate);
 
     AppendLine(out, kDataFileHeader);
@@ -64,11 +67,14 @@ QByteArray FormatDataText(const Store& store, Kind kind) {
     for (int p = 1; p <= records; ++p) {
         AppendLine(out, "<", t.record, ">");
         for (const FieldDef& f : t.fields) {
-            const QString value = (store.*f.column).value(p);
+            const StoreColumn& column = store.*f.column;
             AppendView(out, "  <");
             AppendView(out, f.tag);
             AppendView(out, ">");
-            platform::AppendCp1252(out, f.isDate ? DateForFile(value) : value);
+            if (f.isDate)
+                platform::AppendCp1252(out, DateForFile(column.value(p)));
+            else
+                column.appendCp1252To(out, p);
             AppendView(out, "</");
             AppendLine(out, f.tag, ">");
         }
@@ -357,80 +363,6 @@ private:
     std::vector<std::string_view> tags_;
 };
 
-// The texts of the short values of a file seen so far: flags, types, dates, times and
-// durations repeat from record to record and from field to field, so most values are
-// found here and share one text instead of each being converted and stored anew. A value
-// takes the slot its bytes hash to, replacing the one there. One table serves all fields
-// of a file: it is small enough to stay in the cache and in memory already touched.
-class RepeatedValues {
-public:
-    // Appends the text of the bytes to the column: a shared text for a short value, a new
-    // one, converted straight into place, for a long one.
-    void appendTo(StoreColumn& column, std::string_view bytes) {
-        if (bytes.size() > kLongest)
-            column.append(platform::FromCp1252(bytes.data(), qsizetype(bytes.size())));
-        else
-            column.append(text(bytes));
-    }
-
-private:
-    const QString& text(std::string_view bytes) {
-        if (slots_.empty()) slots_.resize(kSlots);
-        Slot& slot = slots_[Hash(bytes)];
-        if (slot.used && SameBytes(std::string_view(slot.bytes, slot.size), bytes)) return slot.text;
-        slot.used = true;
-        slot.size = quint8(bytes.size());
-        std::memcpy(slot.bytes, bytes.data(), bytes.size());
-        slot.text = platform::FromCp1252(bytes.data(), qsizetype(bytes.size()));
-        return slot.text;
-    }
-
-    // Mixes the bytes a word at a time: the first and last eight (which overlap for fewer
-    // than 16) and the middle eight of a longer value; the first and last four of one of 4
-    // to 7 bytes; three single bytes of a shorter one.
-    static size_t Hash(std::string_view bytes) {
-        const char* const p = bytes.data();
-        const size_t n = bytes.size();
-        const auto load8 = [](const char* at) {
-            quint64 w;
-            std::memcpy(&w, at, 8);
-            return w;
-        };
-        const auto load4 = [](const char* at) {
-            quint32 w;
-            std::memcpy(&w, at, 4);
-            return quint64(w);
-        };
-        quint64 a, b;
-        if (n >= 8) {
-            a = load8(p) ^ (n > 16 ? load8(p + 8) << 1 : 0);
-            b = load8(p + n - 8);
-        } else if (n >= 4) {
-            a = load4(p);
-            b = load4(p + n - 4);
-        } else if (n > 0) {
-            a = static_cast<unsigned char>(p[0]) | quint64(static_cast<unsigned char>(p[n / 2])) << 8;
-            b = static_cast<unsigned char>(p[n - 1]);
-        } else {
-            a = b = 0;
-        }
-        quint64 h = (a ^ quint64(n)) * 0x9E3779B97F4A7C15ull;
-        h = (h ^ (h >> 29) ^ b) * 0xBF58476D1CE4E5B9ull;
-        return size_t(h >> (64 - kSlotBits));  // the best mixed bits
-    }
-
-    static constexpr size_t kLongest = 22;
-    static constexpr int kSlotBits = 10;
-    static constexpr size_t kSlots = size_t(1) << kSlotBits;
-    struct Slot {
-        QString text;
-        quint8 size = 0;
-        bool used = false;
-        char bytes[kLongest];
-    };
-    std::vector<Slot> slots_;
-};
-
 class Parser {
 public:
     Parser(Store& store, Kind kind, const QByteArray& bytes, int& counter)
@@ -584,19 +516,29 @@ private:
                     if (c == '.' || c == '-') c = '/';
                 date = dateBuffer_;
             }
-            repeated_.appendTo(column, date);
+            column.appendBytes(date.data(), qsizetype(date.size()));
             return true;
         }
-        repeated_.appendTo(column, value);
-        if (f.column == table_.idColumn) return checkId(column.values().back());
+        column.appendBytes(value.data(), qsizetype(value.size()));
+        if (f.column == table_.idColumn) return checkId(value);
         return true;
     }
 
     // An id raises the kind's counter above it; an id that is not a number, or whose
-    // successor does not fit 16 bits, is a read error.
-    bool checkId(const QString& text) {
+    // successor does not fit 16 bits, is a read error. Plain digits, as every id the
+    // program writes, are read from the bytes; anything else as its text, by the rules of
+    // the stored numbers.
+    bool checkId(std::string_view bytes) {
         double id = 0;
-        if (!ReadLocaleNumber(text, id)) return false;
+        if (!bytes.empty() && bytes.size() <= 9 &&
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            qint64 n = 0;
+            for (const char c : bytes)
+                n = n * 10 + (c - '0');
+            id = double(n);
+        } else if (!ReadLocaleNumber(platform::FromCp1252(bytes.data(), qsizetype(bytes.size())), id)) {
+            return false;
+        }
         if (id < counter_) return true;
         const double next = RoundHalfEven(id + 1);
         if (next > 32767) return false;
@@ -613,7 +555,6 @@ private:
     std::vector<StoreColumn*> columns_;
     std::vector<std::string_view> tags_;
     std::vector<std::string> endTags_;
-    RepeatedValues repeated_;
     size_t expected_ = 0;
     std::string rootStart_, rootEnd_, recordStart_, recordEnd_;
     std::string_view endTag_;

@@ -128,6 +128,7 @@ void PaintList(GridHost& host, int rowCount, const ListColumns& columns) {
     // A change of the position redraws the whole grid at once, inside this call; the
     // painting below then goes on from the position that redraw left.
     grid::SetupGridScrollBar(g, host.gridScroll());
+    if (g.SkipListDrawing) return;
     PaintHeaders(host, columns.captions);
     PaintRows(host, columns);
     host.gridSurface()->update();

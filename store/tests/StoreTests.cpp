@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/testsupport/TestSupport.h"
 #include "store/KindTable.h"
 #include "store/Store.h"
@@ -49,6 +52,58 @@ TEST(StoreColumn, ReplaceKeepsThePosition) {
     EXPECT_EQ(c.values(), QStringList({"one", "2", "three"}));
     c.replace(4, "ignored");
     EXPECT_EQ(c.count(), 3);
+}
+
+// Values held as their bytes until first read: each is handed out as a text of its own that
+// outlives any change to the column and the column itself; the bytes are the column's own
+// copy; changes and removals work on them as on texts; the writer's bytes and the lengths
+// come without turning them into text.
+TEST(StoreColumn, ValuesHeldAsBytesBehaveAsTexts) {
+    QByteArray file = QByteArray("<a>Caf") + char(0xE9) + "</a><b>False</b><c>" +
+                      QByteArray(40, 'x') + "</c><d>" + char(0x80) + "</d>";
+    const auto add = [&](StoreColumn& c, const char* part, qsizetype size) {
+        c.appendBytes(file.constData() + file.indexOf(part), size);
+    };
+    QString handedOut;
+    std::vector<QString> kept;
+    {
+        auto c = std::make_unique<StoreColumn>();
+        add(*c, "Caf", 4);
+        add(*c, "False", 5);
+        c->append("typed");
+        add(*c, "xxx", 40);
+        add(*c, "\x80", 1);
+        add(*c, "False", 0);
+        file.fill('?');  // the column keeps its own copy of the bytes
+        file = QByteArray();
+        EXPECT_EQ(c->count(), 6);
+        EXPECT_EQ(c->length(4), 40);
+        QByteArray written;
+        for (int p = 1; p <= c->count(); ++p)
+            c->appendCp1252To(written, p);
+        EXPECT_EQ(written, QByteArray("Caf") + char(0xE9) + "Falsetyped" + QByteArray(40, 'x') +
+                               char(0x80));
+        handedOut = c->value(1);
+        EXPECT_EQ(handedOut, QString("Caf") + QChar(0xE9));
+        EXPECT_EQ(c->value(5), QString(QChar(0x20AC)));
+        EXPECT_EQ(c->value(6), "");
+        EXPECT_TRUE(c->contains("False"));
+        c->replace(2, "True");
+        c->remove(3);
+        c->insertAfter(0, "first");
+        EXPECT_EQ(c->values(), QStringList({"first", handedOut, "True", QString(40, 'x'),
+                                            QString(QChar(0x20AC)), ""}));
+        c->remove(4);
+        for (int p = 1; p <= c->count(); ++p)
+            kept.push_back(c->value(p));
+        // Every value read: the bytes go, and new ones start afresh.
+        c->appendBytes("again", 5);
+        EXPECT_EQ(c->value(c->count()), "again");
+        c->empty();
+        EXPECT_EQ(c->count(), 0);
+    }
+    EXPECT_EQ(handedOut, QString("Caf") + QChar(0xE9));
+    EXPECT_EQ(kept, std::vector<QString>({"first", handedOut, "True", QString(QChar(0x20AC)), ""}));
 }
 
 TEST(Store, DeletingShiftsLaterRecordsInEveryColumnOfTheKind) {
