@@ -87,6 +87,13 @@ void StoreColumn::appendBytesAsText(const char* data, qsizetype size) {
     append(platform::FromCp1252(data, size));
 }
 
+void StoreColumn::growBytes(qsizetype size) {
+    // The array grows to the next power of two, as an append would grow it; all of it is
+    // taken as the buffer.
+    bytes_.resize(used_ + size);
+    bytes_.resize(bytes_.capacity());
+}
+
 void StoreColumn::fillIn(quint64& item) const {
     const char* const bytes = bytes_.constData() + (item & 0xFFFFFFFF);
     const quint32 size = quint32((item & ~kBytes) >> 32);
@@ -97,7 +104,10 @@ void StoreColumn::fillIn(quint64& item) const {
 }
 
 void StoreColumn::forgetBytes() const {
-    if (--unread_ == 0) bytes_ = QByteArray();
+    if (--unread_ == 0) {
+        bytes_ = QByteArray();
+        used_ = 0;
+    }
 }
 
 void StoreColumn::appendCp1252To(QByteArray& out, int p) const {
@@ -132,6 +142,7 @@ void StoreColumn::empty() {
     texts_ = std::vector<QString>();
     freeTexts_ = std::vector<quint32>();
     bytes_ = QByteArray();
+    used_ = 0;
     unread_ = 0;
 }
 

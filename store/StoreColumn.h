@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <vector>
 
 class StoreColumn {
@@ -31,10 +32,15 @@ public:
     void append(const QString& v) { items_.push_back(addText(v)); }
     // Appends the value whose Windows-1252 bytes are given; the column keeps a copy of
     // them, turned into text when the value is first read.
+    // A load appends every value of a file here, so the copy is made in place: the buffer
+    // is kept at its whole allocated size and only grows (as an append would grow it) when
+    // the value does not fit in what is left.
     void appendBytes(const char* data, qsizetype size) {
-        if (size == 0 || bytes_.size() + size > kMaxOffset) return appendBytesAsText(data, size);
-        items_.push_back(kBytes | quint64(size) << 32 | quint64(bytes_.size()));
-        bytes_.append(data, size);
+        if (size == 0 || used_ + size > kMaxOffset) return appendBytesAsText(data, size);
+        if (bytes_.size() - used_ < size) growBytes(size);
+        items_.push_back(kBytes | quint64(size) << 32 | quint64(used_));
+        std::memcpy(bytes_.data() + used_, data, size_t(size));
+        used_ += size;
         ++unread_;
     }
     // Inserts after position p (0 inserts at the front); a position past the count appends,
@@ -71,6 +77,7 @@ private:
     quint64 addText(const QString& v);
     void dropItem(quint64 item);
     void appendBytesAsText(const char* data, qsizetype size);
+    void growBytes(qsizetype size);
     void fillIn(quint64& item) const;
     void forgetBytes() const;
 
@@ -78,8 +85,9 @@ private:
     // The texts; an index no item uses is in freeTexts_, its text empty, for the next text.
     mutable std::vector<QString> texts_;
     std::vector<quint32> freeTexts_;
-    // The bytes of the values held as bytes, one after the other; released once none is
-    // left.
+    // The bytes of the values held as bytes, one after the other, in the first used_ bytes;
+    // released once none is left.
     mutable QByteArray bytes_;
+    mutable qsizetype used_ = 0;
     mutable qsizetype unread_ = 0;  // values still held as bytes
 };
