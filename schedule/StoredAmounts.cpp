@@ -1,6 +1,7 @@
 #include "schedule/StoredAmounts.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "store/StoredText.h"
 
@@ -122,6 +123,23 @@ std::optional<int> ReadPercentAmount(const QString& text) {
 
 int PercentAmount(const QString& text) {
     return ReadPercentAmount(text).value_or(0);
+}
+
+std::optional<double> ReadNumberAmount(const QString& text) {
+    double value = 0;
+    // ReadLocaleNumber refuses blanks only and what is no finite number; "-0" is 0.
+    if (!ReadLocaleNumber(text, value) || value < 0) return std::nullopt;
+    return value + 0.0;
+}
+
+std::optional<double> ReadGradeAmount(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char('%'));
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    // A sign of its own ("-0%") is no grade either: nothing shows a negative part.
+    if (!ok || std::signbit(value) || !(value < kLargestPercent)) return std::nullopt;
+    return value;
 }
 
 int ReminderLeadDays(const QString& field) {

@@ -2,7 +2,8 @@
 // The amounts that records keep as text, read by one set of rules wherever they are summed,
 // compared, moved by or shown: lengths, leads and snooze times with their unit ("30 Minutes",
 // "1.5 Hours", "2 Days"), hours and minutes ("01 : 30": estimated times, time left, study
-// sessions), percentages ("50%") and the days of lead a reminder field may start with.
+// sessions), percentages ("50%"), scores, totals and credits, grades ("87%") and the days of
+// lead a reminder field may start with.
 //
 // A text that breaks its form (a negative number, no number, a number beyond the largest
 // the editors write, an empty text) holds no amount: it counts as none, 0, in every total,
@@ -44,6 +45,21 @@ QString ClockAmountText(qint64 minutes);
 std::optional<int> ReadPercentAmount(const QString& text);
 // The same, none counting 0.
 int PercentAmount(const QString& text);
+
+// A plain number: a score or a total of an assignment, the credits of a class. A number by
+// the locale's rules (ReadLocaleNumber: "45", " 12.5 ", "1,000"), at least 0; none for the
+// empty text, blanks only, any other text and a negative number, all of which the editors
+// refuse. A score or a total that is none adds nothing and gives no grade.
+std::optional<double> ReadNumberAmount(const QString& text);
+
+// No grade is written from a percentage this large or larger.
+constexpr double kLargestPercent = 1e9;
+
+// A grade as an assignment keeps it ("87%", possibly above 100): blanks around it and every
+// "%" left aside, a decimal number, at least 0 and below kLargestPercent; none for any
+// other text ("-50%", "abc", the empty text). A grade that is none is shown as no grade
+// and sorts with the ungraded.
+std::optional<double> ReadGradeAmount(const QString& text);
 
 // The lead in days a reminder field may start with (the older layout's): its first two
 // characters read as a number by the locale and rounded, halves to even ("3 days" is 3,

@@ -147,16 +147,16 @@ QString TimeLeftText(int minutes) {
 }
 
 bool AcceptablePoints(const QString& text) {
-    const QString s = TrimBlanks(text);
-    if (s.isEmpty()) return true;
-    double v = 0;
-    return ReadLocaleNumber(s, v) && v >= 0;
+    return TrimBlanks(text).isEmpty() || ReadNumberAmount(text);
 }
 
 AssignmentGrade GradeOf(const QString& score, const QString& total) {
-    double s = 0, t = 0;
-    if (!ReadLocaleNumber(score, s) || !ReadLocaleNumber(total, t) || t == 0) return {};
-    const double p = SnapToWhole(s * 100.0 / t);
+    // A negative score or total, which the editor clears, gives no grade as an unreadable
+    // one does: no percentage shows a negative part.
+    const std::optional<double> s = ReadNumberAmount(score);
+    const std::optional<double> t = ReadNumberAmount(total);
+    if (!s || !t || *t == 0) return {};
+    const double p = SnapToWhole(*s * 100.0 / *t);
     // Numbers no score reaches (a damaged file's) give no grade rather than a text of
     // hundreds of digits or "inf".
     if (!(std::abs(p) < kLargestPercent)) return {};

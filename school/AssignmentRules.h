@@ -46,15 +46,16 @@ int MinutesLeft(const QString& estTime, const QString& percent, bool done);
 QString TimeLeftText(int minutes);
 
 // ---- Scores ----
-// A score or total as the user may leave it: empty (blanks only), or a number of at least 0.
+// A score or total as the user may leave it: empty (blanks only), or a number of at least 0
+// (ReadNumberAmount, StoredAmounts.h).
 bool AcceptablePoints(const QString& text);
 struct AssignmentGrade {
     bool shown = false;  // both numbers usable and the total not 0
     QString percent;     // "87%", rounded half away from zero; empty when not shown
     QString letter;      // from the unrounded percentage; empty when not shown
 };
-// A percentage of a billion or more, or none at all (infinite), shows no grade.
+// A score or a total that is none (empty, no number, negative: ReadNumberAmount) shows no
+// grade, and so does a percentage of kLargestPercent or more, or none at all (infinite).
 AssignmentGrade GradeOf(const QString& score, const QString& total);
-inline constexpr double kLargestPercent = 1e9;
 // The letter of a percentage: A, A-, B+, B, B-, C+, C, C-, D+, D, D-, E.
 QString AssignmentLetter(double percent);

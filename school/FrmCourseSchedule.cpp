@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/LocaleFormats.h"
+#include "schedule/StoredAmounts.h"
 #include "school/EditorInput.h"
 #include "school/EditorLayout.h"
 #include "store/Store.h"
@@ -377,8 +378,8 @@ void frmCourseSchedule::ButtonCancelClass_Click() {
 void frmCourseSchedule::ValidateCredits() {
     const QString t = TrimBlanks(TextBoxCredits->text());
     if (t.isEmpty()) return;
-    double v = 0;
-    if (ReadLocaleNumber(t, v) && v >= 0) {
+    // The rule the GPA reads credits by: a number of at least 0.
+    if (ReadNumberAmount(t)) {
         TextBoxCredits->setText(t);
         return;
     }

@@ -27,16 +27,15 @@ int WholeOr0(const QString& text) {
     return ReadInt16(text, v) ? v : 0;
 }
 
-// A credits text: empty (or unreadable) counts as 1.
+// A credits text: empty, unreadable or negative (none, as the class editor leaves it)
+// counts as 1.
 double CreditsOf(const QString& text) {
-    double v = 0;
-    if (TrimBlanks(text).isEmpty() || !ReadLocaleNumber(text, v)) return 1;
-    return v;
+    return ReadNumberAmount(text).value_or(1);
 }
 
+// A score or a total that is none (empty, unreadable, negative) adds nothing.
 void AddPoints(const QString& text, double& sum) {
-    double v = 0;
-    if (!TrimBlanks(text).isEmpty() && ReadLocaleNumber(text, v)) sum += v;
+    sum += ReadNumberAmount(text).value_or(0);
 }
 
 void ComputeGPA(const Store& store, std::vector<GpaRow>& table, bool chroma) {

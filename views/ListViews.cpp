@@ -135,8 +135,11 @@ void ShowHomeworkList(ViewHost& host) {
                 return Plain(MediumDateText(s.AssignmentDate[a]));
             case 8:
                 return Check(FlagReadsTrue(s.AssignmentDone[a]));
-            default:
-                return Plain(s.AssignmentGrade[a].trimmed());
+            default: {
+                // A grade that is none (negative, unreadable) shows as no grade.
+                const QString grade = s.AssignmentGrade[a];
+                return Plain(ReadGradeAmount(grade) ? grade.trimmed() : QString());
+            }
         }
     };
     PaintList(host, int(rows.HomeworkList.size()), columns);

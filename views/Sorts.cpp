@@ -221,13 +221,10 @@ Keys RecordMinutes(const QList<int>& positions, int n, const StoreColumn& column
         n, [&](int r) { return double(ClockAmountMinutes(column[positions.value(r)])); });
 }
 
-// A grade without blanks and "%" signs as a number; an empty or unreadable grade is -1.
+// A grade without blanks and "%" signs as a number; an empty grade, and one that is none
+// (unreadable, negative, out of range: ReadGradeAmount), is -1.
 double GradeKey(const QString& grade) {
-    QString text = grade.trimmed();
-    text.remove(QLatin1Char('%'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && !std::isnan(value) ? value : -1;
+    return ReadGradeAmount(grade).value_or(-1);
 }
 
 }  // namespace

@@ -133,6 +133,55 @@ TEST(StoredAmounts, Percentages) {
     }
 }
 
+TEST(StoredAmounts, NumbersAndGrades) {
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } numbers[] = {{"45", 45},
+                   {" 12.5 ", 12.5},
+                   {"0", 0},
+                   {"-0", 0},
+                   {"1,000", 1000},
+                   {"1e3", 1000},
+                   {"-45", std::nullopt},
+                   {"-0.5", std::nullopt},
+                   {"- 5", std::nullopt},
+                   {"", std::nullopt},
+                   {"   ", std::nullopt},
+                   {"abc", std::nullopt},
+                   {"45 points", std::nullopt},
+                   {"1e999", std::nullopt},
+                   {"nan", std::nullopt},
+                   {"inf", std::nullopt}};
+    for (const auto& c : numbers)
+        EXPECT_EQ(ReadNumberAmount(c.text), c.number) << c.text;
+
+    const struct {
+        const char* text;
+        std::optional<double> grade;
+    } grades[] = {{"87%", 87},
+                  {"0%", 0},
+                  {"110%", 110},  // extra credit
+                  {" 85 % ", 85},
+                  {"7.5%", 7.5},
+                  {"90", 90},
+                  {"999999999%", 999999999},
+                  {"-50%", std::nullopt},
+                  {"-0%", std::nullopt},
+                  {"-0.5%", std::nullopt},
+                  {"1000000000%", std::nullopt},
+                  {"1e999%", std::nullopt},
+                  {"inf%", std::nullopt},
+                  {"nan%", std::nullopt},
+                  {"", std::nullopt},
+                  {"  ", std::nullopt},
+                  {"%", std::nullopt},
+                  {"abc", std::nullopt},
+                  {"A-", std::nullopt}};
+    for (const auto& c : grades)
+        EXPECT_EQ(ReadGradeAmount(c.text), c.grade) << c.text;
+}
+
 // Each odd length of a study event beside one of 30 minutes: every place counts the 30
 // minutes alone.
 TEST(StoredAmounts, AnOddStudyLengthCountsAsNoneInEveryPlace) {

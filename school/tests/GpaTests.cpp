@@ -152,6 +152,30 @@ TEST_F(Gpa, ClassAveragesLettersAndTheWeightedGpa) {
                                          {"Gym", "90", "A"}});
 }
 
+// A score, a total or credits that is none (negative, as a hand-edited file may hold them,
+// unreadable, empty, beyond any number) adds nothing, and credits that are none count as
+// 1: no row shows a negative average, negative credits or a GPA above 4.
+TEST_F(Gpa, OddScoresTotalsAndCreditsCountAsNone) {
+    for (const char* odd : {"-45", "-0.5", "- 5", "abc", "", "  ", "1e999", "45 points"}) {
+        SCOPED_TRACE(odd);
+        Store t;
+        t.CurrentTermID = 1;
+        Class(t, "1", "Biology", odd);
+        Class(t, "2", "History", "3");
+        Work(t, "1", "00 : 30", "45", "50");
+        Work(t, "1", "00 : 30", odd, "50");  // 45 of 100
+        Work(t, "2", "00 : 30", "45", "50");
+        Work(t, "2", "00 : 30", "45", odd);  // 90 of 50
+        const std::vector<GpaRow> table = BuildGPATable(t, true);
+        // Points: Biology E 0 x 1, History A 4.0 x 3 = 12 / 4.
+        ExpectRows(table,
+                   {{"Total", "3.00", "B"}, {"Biology", "45", "E"}, {"History", "180", "A"}});
+        EXPECT_DOUBLE_EQ(table[1].Credits, 1);
+        EXPECT_DOUBLE_EQ(table.front().Credits, 4);
+        EXPECT_EQ(DisplayOf(table[1], false).credits, "1");
+    }
+}
+
 // A class's percentage and letter over every score with one decimal and every total from
 // 1 to 100 are those of the exact quotient, rounded half away from zero.
 TEST_F(Gpa, ClassPercentagesAgreeWithTheExactQuotient) {

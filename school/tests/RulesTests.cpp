@@ -149,7 +149,13 @@ TEST(AssignmentScores, PercentageAndLetter) {
                  {"10.2", "17", "60%", "D-"},
                  {"9.3", "15", "62%", "D-"},
                  {"24.6", "30", "82%", "B-"},
-                 // Numbers of a damaged file that no percentage can show.
+                 // Numbers of a damaged file that no percentage can show; a negative score
+                 // or total, which the editor clears, gives no grade either.
+                 {"-45", "50", "", ""},
+                 {"45", "-50", "", ""},
+                 {"-45", "-50", "", ""},
+                 {"-0.4", "50", "", ""},
+                 {"1e999", "50", "", ""},
                  {"1e300", "1e-300", "", ""},
                  {"1e8", "1", "", ""}};
     for (const auto& c : cases) {

@@ -154,6 +154,28 @@ TEST(HomeworkList, HeadingsRowsColoursMarkersAndChecks) {
     EXPECT_EQ(host.rows.HomeworkList, QList<int>({1, 2}));
 }
 
+// A stored grade that is none (negative, unreadable) leaves the Score cell empty, as no
+// grade does; a grade that reads is written.
+TEST(HomeworkList, AnOddGradeShowsAsNoGrade) {
+    HomeworkHost host;
+    for (const char* grade : {"-50%", "abc", "", "85%"})
+        host.store.AssignmentGrade.replace(host.Add("1", "False"), grade);
+    host.Show();
+    ASSERT_EQ(host.rows.HomeworkList, QList<int>({1, 2, 3, 4}));
+    const QWidget* score = host.columnHeader(9);
+    auto inked = [&](int r) {
+        int n = 0;
+        for (int y = 21 + (r - 1) * 22 + 4; y < 21 + r * 22 - 2; ++y)
+            n +=
+                host.CountOther(score->x() + 1, score->x() + score->width() - 3, y, Bgr(kBacks[0]));
+        return n;
+    };
+    EXPECT_EQ(inked(1), 0);
+    EXPECT_EQ(inked(2), 0);
+    EXPECT_EQ(inked(3), 0);
+    EXPECT_GT(inked(4), 0);
+}
+
 TEST(HomeworkList, TheTermRangeAndNoTerm) {
     HomeworkHost host;
     host.Add("1", "False", "False", "2026/04/01");

@@ -110,6 +110,21 @@ TEST(SortHomeworkList, EachColumnInBothDirections) {
     EXPECT_TRUE(none.HomeworkList.isEmpty());
 }
 
+// A grade that is none (negative, unreadable, beyond range) sorts as the ungraded do, in
+// build order with them, in both directions.
+TEST(SortHomeworkList, OddGradesSortWithTheUngraded) {
+    Store s;
+    const char* const grades[] = {"50%", "-50%", "", "abc", "0%", "-0%", "1e999%", "1000000000%"};
+    for (const char* grade : grades)
+        s.AssignmentGrade.replace(AddAssignment(s, AssignmentSpec{}), grade);
+    HomeworkRows rows = HomeworkRowsOf(8);
+    views::SortHomeworkList(s, rows, 9, 1);
+    EXPECT_EQ(rows.HomeworkList, QList<int>({2, 3, 4, 6, 7, 8, 5, 1}));
+    rows = HomeworkRowsOf(8);
+    views::SortHomeworkList(s, rows, 9, 2);
+    EXPECT_EQ(rows.HomeworkList, QList<int>({1, 5, 2, 3, 4, 6, 7, 8}));
+}
+
 TEST(SortStudyList, SessionKeysGoThroughTheSessionPositions) {
     Store s;
     AssignmentSpec a;
