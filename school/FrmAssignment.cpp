@@ -166,6 +166,14 @@ void frmAssignment::FillClassList() {
     ComboClassNameList->setCurrentIndex(-1);
 }
 
+void frmAssignment::Form_Activate() {
+    // Each use starts in the description, the box the user types in: the first control of
+    // the window's focus chain is its OK button, where typed keys would be lost and a
+    // blank would press OK.
+    TextBoxDescription->setFocus();
+    EditorDialog::Form_Activate();
+}
+
 void frmAssignment::FillNew() {
     Updating = false;
     LabelClass->setText(QStringLiteral(" Classes ") + store_.CurrentTermName);

@@ -81,6 +81,8 @@ public:
     void TextboxReminderDate_Change();
     void NormalizeReminderTime();
 
+    void Form_Activate() override;
+
 protected:
     void OnLoad() override;
     void FillNew() override;

@@ -132,13 +132,17 @@ TEST_F(DialogKeys, EveryDialogReadsWhatItTakesStartsInItAndClosesOnEscape) {
     }));
     w.Menu("MenuClassSchedule")->trigger();
 
-    // The reminder time boxes take typing only while a reminder is set.
-    modal.Then(LookThenEscape("assignment editor",
-                              {{"ComboEstTime", "ComboPercentComplete", "ComboTypeList",
-                                "TextBoxDescription", "TextBoxNotes", "TextBoxScore",
-                                "TextBoxTotal"},
-                               "ButtonOK"}));
-    w.Menu("MenuNewAssignment")->trigger();
+    // The reminder time boxes take typing only while a reminder is set. The assignment
+    // editor starts in its description at every use, wherever the last one left the focus.
+    for (int use = 0; use < 2; ++use) {
+        modal.Then(
+            LookThenEscape("assignment editor",
+                           {{"ComboEstTime", "ComboPercentComplete", "ComboTypeList",
+                             "TextBoxDescription", "TextBoxNotes", "TextBoxScore", "TextBoxTotal"},
+                            "TextBoxDescription"},
+                           [&] { w.School->AssignmentEditor()->TextBoxNotes->setFocus(); }));
+        w.Menu("MenuNewAssignment")->trigger();
+    }
     modal.Then(LookThenEscape("grade point average", {{}, "ButtonOK"}));
     w.Menu("MenuGPA")->trigger();
     modal.Then(LookThenEscape(
@@ -176,7 +180,7 @@ TEST_F(DialogKeys, EveryDialogReadsWhatItTakesStartsInItAndClosesOnEscape) {
     modal.Then(LookThenEscape("alert", {{}, "TextBoxAlert"}));
     w.Pending.ButtonAlert_Click(0);
 
-    EXPECT_EQ(modal.shown(), 15);
+    EXPECT_EQ(modal.shown(), 16);
     EXPECT_EQ(messages.count(), 1);
     // Each Escape left its dialog as Cancel does: nothing was stored.
     EXPECT_TRUE(store.AssignmentDesc.values().isEmpty());
