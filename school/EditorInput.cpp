@@ -1,6 +1,7 @@
 #include "school/EditorInput.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -72,44 +73,104 @@ public:
         box->setMaxLength(kWholeText);
         shown_ = box->text();
         // Emitted after each change the box keeps, so shown_ is the text before the next.
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) {
-            shown_ = t;
-            // The box puts a text the validator changed in place of its own as the program's
-            // text would be, unmodified; the cut entry is the user's all the same.
-            if (std::exchange(cut_, false) && box_) box_->setModified(true);
-        });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t; });
     }
     State validate(QString& input, int& cursor) const override {
         if (!box_ || !box_->isModified()) return Acceptable;
         const qsizetype room = EntryRoom(maxLength_, shown_);
-        QString kept = input;
-        int keptCursor = cursor;
-        if (room >= 0 && input.size() > room) {
-            const FittedEntry fit = FitEntry(shown_, input, cursor, room);
-            // Nothing of the entry fits: the box takes it back as it does any refused one.
-            if (fit.text == shown_) return Invalid;
-            kept = fit.text;
-            keptCursor = fit.cursor;
+        if (room < 0 || input.size() <= room) {
+            const QString notice = check_(input);
+            if (notice.isEmpty()) return Acceptable;
+            TellRefused(box_, notice);
+            return Invalid;
         }
-        const QString notice = check_(kept);
+        const FittedEntry fit = FitEntry(shown_, input, cursor, room);
+        // Nothing of the entry fits: the box takes it back as it does any refused one.
+        if (fit.text == shown_) return Invalid;
+        const QString notice = check_(fit.text);
         if (!notice.isEmpty()) {
             TellRefused(box_, notice);
             return Invalid;
         }
-        if (kept != input) {
-            input = kept;
-            cursor = keptCursor;
-            cut_ = true;
-        }
-        return Acceptable;
+        EnterFittingPart(fit);
+        return Invalid;
     }
 
 private:
+    // A line edit puts a text its validator changed in place of its own as it does the
+    // program's text, which ends its undo history. So an entry that does not fit is refused
+    // as it stands (the box takes it back and keeps its history), and the part that fits
+    // is entered in its place once the box has done so, as an entry of its own that one
+    // undo takes back, as a standard text box does.
+    void EnterFittingPart(const FittedEntry& fit) const {
+        // fit.text is the text before with [from, shown_.size() - tail) replaced by the part
+        // [from, fit.cursor) of fit.text; `from` is where the two first differ.
+        const qsizetype tail = fit.text.size() - fit.cursor;
+        const qsizetype most = std::min<qsizetype>(fit.cursor, shown_.size() - tail);
+        qsizetype from = 0;
+        while (from < most && shown_.at(from) == fit.text.at(from))
+            ++from;
+        new FittingPart(box_, shown_, int(from), int(shown_.size() - tail - from),
+                        fit.text.mid(from, fit.cursor - from));
+    }
+
+    // The part of an entry that fits, entered into its box as soon as the box has taken the
+    // whole entry back: from the event loop, or before the next input event of any window
+    // when input was already waiting (a key pressed right after the paste, say Enter for OK,
+    // finds the part in the box).
+    class FittingPart : public QObject {
+    public:
+        FittingPart(QLineEdit* box, QString before, int at, int count, QString part)
+            : QObject(box), box_(box), before_(std::move(before)), at_(at), count_(count),
+              part_(std::move(part)) {
+            QCoreApplication::instance()->installEventFilter(this);
+            QTimer::singleShot(0, this, [this] { Enter(); });
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            switch (event->type()) {
+                case QEvent::KeyPress:
+                case QEvent::ShortcutOverride:
+                case QEvent::InputMethod:
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick:
+                case QEvent::Wheel:
+                case QEvent::Drop:
+                case QEvent::Close:
+                    Enter();
+                    break;
+                default:
+                    break;
+            }
+            return false;
+        }
+
+    private:
+        void Enter() {
+            if (done_) return;
+            done_ = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Unless something else changed the box first.
+            if (box_ && box_->text() == before_) {
+                box_->setSelection(at_, count_);
+                box_->insert(part_);
+            }
+            deleteLater();
+        }
+
+        QPointer<QLineEdit> box_;
+        QString before_;
+        int at_;
+        int count_;
+        QString part_;
+        bool done_ = false;
+    };
+
     QPointer<QLineEdit> box_;
     EntryCheck check_;
     int maxLength_;
     QString shown_;
-    mutable bool cut_ = false;
 };
 
 // The check of a field's text as it is stored: a multi-line box's text is stored with CR

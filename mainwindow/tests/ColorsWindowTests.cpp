@@ -272,6 +272,7 @@ TEST_F(ColorsWindow, CustomNamesChangeOnlyForTypesOtherThanStudyTime) {
             EXPECT_EQ(n.TextBoxDefaultName()->text(), "Birthday");
             EXPECT_EQ(n.TextBoxCustomName()->text(), "");
             n.TextBoxCustomName()->insert(typed);  // as a paste inserts it
+            QCoreApplication::processEvents();     // the part that fits goes in after it
             EXPECT_EQ(n.TextBoxCustomName()->text(), typed.left(50));
             n.ButtonOK_Click();
             return 0;

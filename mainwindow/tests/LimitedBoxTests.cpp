@@ -59,6 +59,22 @@ protected:
         Paste(box, QString(limit + 10, 'p'));
         EXPECT_EQ(TextOf(box), "ab" + QString(limit - 2, 'p'));
         EXPECT_EQ(CursorOf(box), limit);
+        // It is an entry of its own: one undo takes it back, and the typing before it stays
+        // for the next one.
+        set("a");
+        Type(box, "b");
+        Paste(box, QString(limit + 10, 'p'));
+        EXPECT_EQ(TextOf(box), "ab" + QString(limit - 2, 'p'));
+        box.undo();
+        EXPECT_EQ(TextOf(box), "ab");
+        box.undo();
+        EXPECT_EQ(TextOf(box), "a");
+        // Input already waiting after the paste (Enter for OK, say) finds the part in the box.
+        set("ab");
+        QApplication::clipboard()->setText(QString(limit + 10, 'p'));
+        box.paste();
+        Press(box, Qt::Key_Shift);
+        EXPECT_EQ(TextOf(box), "ab" + QString(limit - 2, 'p'));
 
         // A paste over a selection: the fitting part takes the selection's place.
         const QString full = QString(limit - 1, 'a') + "b";

@@ -25,11 +25,13 @@ inline void Type(QWidget& box, const QString& text) {
         Press(box, 0, QString(c));
 }
 
-// Pastes text where the box's cursor stands (over its selection), as Ctrl+V does.
+// Pastes text where the box's cursor stands (over its selection), as Ctrl+V does, and lets
+// the box finish the entry (a line edit enters the part of a paste that fits right after).
 template <class Box>
 void Paste(Box& box, const QString& text) {
     QApplication::clipboard()->setText(text);
     box.paste();
+    QCoreApplication::processEvents();
 }
 
 // The text of either kind of box, and a selection of `count` characters from `from`.
