@@ -1,8 +1,8 @@
 #include "school/EditorInput.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -121,7 +121,11 @@ private:
     class FittingPart : public QObject {
     public:
         FittingPart(QLineEdit* box, QString before, int at, int count, QString part)
-            : QObject(box), box_(box), before_(std::move(before)), at_(at), count_(count),
+            : QObject(box),
+              box_(box),
+              before_(std::move(before)),
+              at_(at),
+              count_(count),
               part_(std::move(part)) {
             QCoreApplication::instance()->installEventFilter(this);
             QTimer::singleShot(0, this, [this] { Enter(); });

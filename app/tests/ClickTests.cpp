@@ -71,7 +71,14 @@ protected:
         ASSERT_TRUE(WaitFor(
             [&] { return !(tip = ShownWindow("Tarrowquill Tip of the Day")).isEmpty(); }, 60000))
             << "the program did not come up";
-        Click(tip.topLeft() + Centre(3840, 2160, 1215, 375));  // Close
+        // A click that comes while the window is still being shown can be lost on a busy
+        // machine: the user clicks again while the tip is still there.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Click(tip.topLeft() + Centre(3840, 2160, 1215, 375));  // Close
+            if (WaitFor([] { return ShownWindow("Tarrowquill Tip of the Day").isEmpty(); },
+                        4000))
+                break;
+        }
         ASSERT_TRUE(WaitGone("Tarrowquill Tip of the Day"));
         main = WaitShown("Tarrowquill Homework System");
         ASSERT_FALSE(main.isEmpty());

@@ -2,7 +2,8 @@
 // the main window comes back at every start where and as large as the user left it, its
 // outer frame as the window manager draws it, and the popup reminders window, which has
 // no button that closes it, is closed by Escape (without a window manager nothing else
-// closes it) and comes back in its place. The test command runs this under its own Xvfb
+// closes it) and comes back in its place, and a paste cut to fit a box is undone alone and
+// reaches an OK clicked right after it. The test command runs this under its own Xvfb
 // (1024 x 768) and skips it where Xvfb or xdotool is missing; the runs with openbox skip
 // where openbox is not installed.
 #include <gtest/gtest.h>
@@ -65,6 +66,23 @@ QRect SavedFrame(const QString& prefsPath) {
     };
     return {value("FormMainLocationX"), value("FormMainLocationY"), value("FormMainSizeX"),
             value("FormMainSizeY")};
+}
+
+// The top left corner of the main window's controls, below its menu bar, whose height
+// follows the font: the File menu opens right under it.
+QPoint ControlsTopLeft(const ShownWindow& main) {
+    Click(main.client.topLeft() + QPoint(20, 6));
+    const QRect menu = WaitShown("Tarrowquill");
+    EXPECT_FALSE(menu.isEmpty()) << "the File menu did not open";
+    Xdotool({"key", "Escape"});
+    EXPECT_TRUE(WaitGone("Tarrowquill"));
+    return {main.client.left(), menu.top()};
+}
+
+// Where a control placed in twips (15 to a pixel) has its centre on the screen, in a
+// window whose client area starts at `origin`.
+QPoint At(const QPoint& origin, int left, int top, int width, int height) {
+    return origin + QPoint((left + width / 2) / 15, (top + height / 2) / 15);
 }
 
 // The program on a drive of its own, on the test's display, with or without openbox.
@@ -172,15 +190,8 @@ TEST_P(Windows, EscapeClosesTheRemindersWindowWhichComesBackInItsPlace) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::optional<ShownWindow> main = FindShown(kMainTitle);
     ASSERT_TRUE(main);
-    // The controls sit below the menu bar, whose height follows the font: the File menu
-    // opens right under it.
-    Click(main->client.topLeft() + QPoint(20, 6));
-    const QRect menu = WaitShown("Tarrowquill");
-    ASSERT_FALSE(menu.isEmpty()) << "the File menu did not open";
-    Xdotool({"key", "Escape"});
-    ASSERT_TRUE(WaitGone("Tarrowquill"));
     // The Reminders picture of the mode bar, at (5160, 15) twips and 465 x 345 large.
-    const QPoint reminders(main->client.left() + (5160 + 465 / 2) / 15, menu.top() + (15 + 345 / 2) / 15);
+    const QPoint reminders = At(ControlsTopLeft(*main), 5160, 15, 465, 345);
 
     QRect first;
     for (int round = 1; round <= 2; ++round) {
@@ -204,6 +215,55 @@ TEST_P(Windows, EscapeClosesTheRemindersWindowWhichComesBackInItsPlace) {
         // Only the window closed: the program runs on with its main window.
         EXPECT_TRUE(FindShown(kMainTitle));
     }
+}
+
+// A paste that does not fit in the task description's 100 characters keeps its first
+// characters that fit, is undone alone by Ctrl+Z, and is in the box for an OK clicked right
+// after it. Before, Ctrl+Z after such a paste undid nothing.
+TEST_P(Windows, APasteCutToFitIsUndoneAloneAndReachesAnOkClickedRightAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::optional<ShownWindow> main = FindShown(kMainTitle);
+    ASSERT_TRUE(main);
+    const QPoint newTask = At(ControlsTopLeft(*main), 4500, 945, 555, 555);
+    const QString title = QStringLiteral("Tarrowquill - New Task");
+    const QString tasks = drive.dataPath() + "/tasks.xml";
+    const auto saved = [&](int count) {
+        return WaitFor([&] { return testsupport::ReadBytes(tasks).count("<task>") == count; });
+    };
+
+    // Types 60 characters into the description, where the editor opens, and copies them; the
+    // cursor stands at their end.
+    const auto typeAndCopy = [&](char c) -> QPoint {
+        Click(newTask);
+        EXPECT_FALSE(WaitShown(title).isEmpty()) << "the task editor did not open";
+        const std::optional<ShownWindow> editor = FindShown(title);
+        if (!editor) return {};
+        Xdotool({"type", "--delay", "20", QString(60, QLatin1Char(c))});
+        Xdotool({"key", "ctrl+a", "ctrl+c", "End"});
+        return At(editor->client.topLeft(), 2100, 4770, 1110, 375);  // OK
+    };
+
+    // The paste keeps 40 characters; Ctrl+Z takes back those and nothing typed before.
+    QPoint ok = typeAndCopy('b');
+    ASSERT_FALSE(ok.isNull());
+    Xdotool({"key", "ctrl+v"});
+    Xdotool({"key", "ctrl+z"});
+    Click(ok);
+    ASSERT_TRUE(WaitGone(title));
+    ASSERT_TRUE(saved(1));
+
+    // The paste and the click on OK sent at once: the record keeps the 100 characters.
+    QThread::msleep(1000);  // no double click on New Task
+    ok = typeAndCopy('c');
+    ASSERT_FALSE(ok.isNull());
+    Xdotool({"key", "ctrl+v", "mousemove", QString::number(ok.x()), QString::number(ok.y()),
+             "click", "1"});
+    ASSERT_TRUE(WaitGone(title));
+    ASSERT_TRUE(saved(2));
+
+    const QByteArray text = testsupport::ReadBytes(tasks);
+    EXPECT_TRUE(text.contains(">" + QByteArray(60, 'b') + "<")) << text.constData();
+    EXPECT_TRUE(text.contains(">" + QByteArray(100, 'c') + "<")) << text.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, Windows, ::testing::Values(false, true),
