@@ -49,16 +49,21 @@ QString Colour(const QColor& c) {
     return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("none");
 }
 
+// A hash of the pixels as drawn: premultiplied, the form the program draws and holds its
+// pictures in. Converting to straight (non-premultiplied) colour would divide by each
+// pixel's alpha, which Qt does with the processor's approximate reciprocal: a faint pixel
+// whose colour works out to exactly half a step rounds one way on one processor and the
+// other way on another. Opaque pictures give the same bytes in either form.
 QString ImageHash(const QImage& image) {
     if (image.isNull()) return QStringLiteral("null");
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCryptographicHash hash(QCryptographicHash::Md5);
-    for (int y = 0; y < argb.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)),
-                                    qsizetype(argb.width()) * 4));
+    for (int y = 0; y < drawn.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(drawn.constScanLine(y)),
+                                    qsizetype(drawn.width()) * 4));
     return QStringLiteral("%1x%2:%3")
-        .arg(argb.width())
-        .arg(argb.height())
+        .arg(drawn.width())
+        .arg(drawn.height())
         .arg(QString::fromLatin1(hash.result().toHex().left(16)));
 }
 
