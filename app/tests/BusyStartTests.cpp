@@ -8,13 +8,16 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <cstdio>
 #include <limits>
@@ -38,6 +41,68 @@ std::optional<Account> OrdinaryUser() {
     const passwd* nobody = ::getpwnam("nobody");
     if (!nobody || nobody->pw_uid == 0) return std::nullopt;
     return Account{true, nobody->pw_uid, nobody->pw_gid};
+}
+
+// The first folder on the way to `path` (itself included) that the account may not pass
+// through; empty when it may reach it. Its supplementary groups are dropped at the switch,
+// so only its own group counts.
+QString FolderClosedTo(const QString& path, const Account& account) {
+    if (!account.switchTo) return QString();
+    QString at = QStringLiteral("/");
+    const QStringList parts =
+        QDir::cleanPath(QDir(path).absolutePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0;; ++i) {
+        struct stat st{};
+        if (::stat(QFile::encodeName(at).constData(), &st) != 0) return at;
+        const mode_t search = st.st_uid == account.uid   ? S_IXUSR
+                              : st.st_gid == account.gid ? S_IXGRP
+                                                         : S_IXOTH;
+        if (!(st.st_mode & search)) return at;
+        if (i == parts.size()) return QString();
+        at = (at == QLatin1String("/") ? at : at + QLatin1Char('/')) + parts[i];
+    }
+}
+
+// What the starts run: the probe and its environment. Another account is given copies of
+// the probe and of the files its environment names (the sanitizers' suppressions, the
+// pinned fonts) in a folder of the drive it is handed, as the build and source folders
+// may lie where only their owner can enter (under root's home, say).
+struct Probe {
+    QString program = QStringLiteral(TQ_STARTUP_PROBE);
+    QProcessEnvironment env;
+};
+
+bool CopyFor(const QString& from, const QString& to) {
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+std::optional<Probe> ProbeFor(const testsupport::TempDrive& drive, const Account& account) {
+    Probe probe;
+    probe.env = xsession::ProgramEnvironment(drive, "offscreen");
+    probe.env.insert("HOME", drive.root());
+    if (!account.switchTo) return probe;
+    const QString dir = drive.root() + QStringLiteral("/probe");
+    if (!QDir().mkpath(dir)) return std::nullopt;
+    probe.program = dir + QStringLiteral("/tarrowquill_startup_probe");
+    if (!CopyFor(QStringLiteral(TQ_STARTUP_PROBE), probe.program)) return std::nullopt;
+    static const QRegularExpression suppressions(
+        QStringLiteral(R"re(suppressions=(?:'([^']*)'|"([^"]*)"|([^:\s,]+)))re"));
+    const QString lsan = probe.env.value("LSAN_OPTIONS");
+    const QRegularExpressionMatch m = suppressions.match(lsan);
+    if (m.hasMatch()) {
+        const QString copy = dir + QStringLiteral("/lsan.supp");
+        const QString from = m.captured(1) + m.captured(2) + m.captured(3);
+        if (!CopyFor(from, copy)) return std::nullopt;
+        probe.env.insert("LSAN_OPTIONS", QString(lsan).replace(m.capturedStart(), m.capturedLength(),
+                                                               "suppressions='" + copy + "'"));
+    }
+    if (probe.env.contains("FONTCONFIG_FILE")) {
+        const QString copy = dir + QStringLiteral("/fonts.conf");
+        if (!CopyFor(probe.env.value("FONTCONFIG_FILE"), copy)) return std::nullopt;
+        probe.env.insert("FONTCONFIG_FILE", copy);
+    }
+    return probe;
 }
 
 // Hands the drive to the account, so that its starts can use it.
@@ -85,25 +150,33 @@ qint64 Now() {
 // thread ran and waited for the processor (nanoseconds). The rest it waited for anything
 // else (a thread, a lock, the disk).
 struct Start {
+    bool ran = true;  // false when the probe could not be run at all
     bool shown = false;
     qint64 wall = 0, run = 0, waiting = 0;
     qint64 blocked() const { return wall - run - waiting; }
 };
 
-Start StartOnce(const testsupport::TempDrive& drive, int core, const Account& account) {
+Start StartOnce(const Probe& probe, int core, const Account& account) {
     QProcess program;
-    QProcessEnvironment env = xsession::ProgramEnvironment(drive, "offscreen");
-    env.insert("HOME", drive.root());
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(probe.env);
     program.setChildProcessModifier([core, account] { AsOrdinaryUserOn(core, account); });
     const qint64 started = Now();
-    program.start(TQ_STARTUP_PROBE, {});
+    program.start(probe.program, {});
+    // A probe that cannot be run fails to start; the switch to the core or the account
+    // failing ends the started process with 126 before the probe runs.
+    const auto notRun = [] {
+        Start s;
+        s.ran = false;
+        return s;
+    };
+    if (!program.waitForStarted(120000)) return notRun();
     if (!program.waitForFinished(120000)) {
         program.kill();
         program.waitForFinished(10000);
         ADD_FAILURE() << "the start did not end";
         return {};
     }
+    if (program.exitStatus() == QProcess::NormalExit && program.exitCode() == 126) return notRun();
     const QList<QByteArray> report =
         program.readAllStandardOutput().trimmed().split('\n').last().split(' ');
     Start s;
@@ -145,17 +218,33 @@ TEST(Program, AStartAsAnOrdinaryUserBesideABusyProcessWaitsOnlyForTheProcessor) 
     if (!QFile::exists("/proc/thread-self/schedstat"))
         GTEST_SKIP() << "the kernel keeps no scheduling figures";
     testsupport::TempDrive drive;
+    // The drive itself is handed to the account; the folders it lies in must let it pass.
+    const QString closed = FolderClosedTo(QFileInfo(drive.root()).path(), *account);
+    if (!closed.isEmpty())
+        GTEST_SKIP() << "the account the starts run as (uid " << account->uid
+                     << ") cannot enter " << closed.toStdString()
+                     << ", on the way to the temporary folder " << drive.root().toStdString()
+                     << " (TMPDIR) that it would be given";
     WriteData(drive);
+    const std::optional<Probe> probe = ProbeFor(drive, *account);
+    ASSERT_TRUE(probe) << "the probe could not be copied into " << drive.root().toStdString();
     ASSERT_TRUE(HandOver(drive, *account));
 
     // The first start fills the page cache. Each figure is the least of a few starts: a
     // start held up once by something outside the program (the disk, other programs on a
     // shared machine) is not the fault looked for, which holds up every start.
-    ASSERT_TRUE(StartOnce(drive, *core, *account).shown);
+    const Start first = StartOnce(*probe, *core, *account);
+    if (!first.ran)
+        GTEST_SKIP() << "the account the starts run as (uid " << account->uid
+                     << ") cannot run the probe in "
+                     << QFileInfo(probe->program).path().toStdString()
+                     << " on core " << *core
+                     << " (a file system mounted without the right to run programs?)";
+    ASSERT_TRUE(first.shown);
     Start alone;
     qint64 aloneBlocked = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 2; ++i) {
-        const Start s = StartOnce(drive, *core, *account);
+        const Start s = StartOnce(*probe, *core, *account);
         ASSERT_TRUE(s.shown);
         if (s.run == 0) GTEST_SKIP() << "the kernel keeps no scheduling figures";
         if (s.blocked() < aloneBlocked) {
@@ -175,7 +264,7 @@ TEST(Program, AStartAsAnOrdinaryUserBesideABusyProcessWaitsOnlyForTheProcessor) 
     Start beside;
     qint64 blocked = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 4 && blocked > aloneBlocked + kFrame; ++i) {
-        const Start s = StartOnce(drive, *core, *account);
+        const Start s = StartOnce(*probe, *core, *account);
         ASSERT_TRUE(s.shown);
         if (s.blocked() < blocked) {
             beside = s;
