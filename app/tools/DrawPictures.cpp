@@ -6,11 +6,36 @@
 //   draw_pictures FILE
 #include <QFile>
 #include <QGuiApplication>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calendar/HeldPictures.h"
 #include "mainwindow/Pictures.h"
 
+extern char** environ;
+
+namespace {
+
+// Qt's settings in the environment of the account that builds (a scale factor, a font
+// resolution, a style or platform theme) would change the lettering and sizes drawn: every
+// one of them goes but the platform the build names.
+void ForgetQtSettings() {
+    std::vector<std::string> names;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view e(*entry);
+        const std::string_view name = e.substr(0, e.find('='));
+        if (name.starts_with("QT_") && name != "QT_QPA_PLATFORM") names.emplace_back(name);
+    }
+    for (const std::string& name : names)
+        ::unsetenv(name.c_str());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    ForgetQtSettings();
     QGuiApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 2) return 2;
