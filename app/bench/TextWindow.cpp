@@ -34,11 +34,7 @@ constexpr NamedFont kFonts[] = {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    bench::ExitWhenShown(QStringLiteral("text"));
     QWidget window;
-    window.setObjectName(QStringLiteral("text"));
-    window.setWindowTitle(QStringLiteral("Text window"));
-    window.resize(780, 575);
     auto* layout = new QVBoxLayout(&window);
     const QString line = QStringLiteral("Read Chapter 4 and answer questions 1-20 by Tuesday");
     for (const NamedFont& f : kFonts) {
@@ -53,6 +49,6 @@ int main(int argc, char** argv) {
         layout->addWidget(box);
     }
     layout->addStretch();
-    window.show();
+    bench::ShowUntilPainted(window, QStringLiteral("text"));
     return app.exec();
 }
