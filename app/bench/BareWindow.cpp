@@ -7,11 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    bench::ExitWhenShown(QStringLiteral("bare"));
     QWidget window;
-    window.setObjectName(QStringLiteral("bare"));
-    window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(780, 575);
-    window.show();
+    bench::ShowUntilPainted(window, QStringLiteral("bare"));
     return app.exec();
 }

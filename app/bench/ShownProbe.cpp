@@ -59,4 +59,12 @@ void ExitWhenShown(const QString& objectName) {
     qApp->installEventFilter(new ShownProbe(objectName));
 }
 
+void ShowUntilPainted(QWidget& window, const QString& objectName) {
+    ExitWhenShown(objectName);
+    window.setObjectName(objectName);
+    window.setWindowTitle(objectName);
+    window.resize(780, 575);
+    window.show();
+}
+
 }  // namespace bench

@@ -6,8 +6,14 @@
 // processor and waiting for it (nanoseconds, from /proc/thread-self/schedstat).
 #include <QString>
 
+class QWidget;
+
 namespace bench {
 
 void ExitWhenShown(const QString& objectName);
+
+// For the windows a start is held against: gives the window the object name and the main
+// window's size, has the process end once it is shown and painted, and shows it.
+void ShowUntilPainted(QWidget& window, const QString& objectName);
 
 }  // namespace bench

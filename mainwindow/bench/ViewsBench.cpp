@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "grid/Canvas.h"
 #include "mainwindow/FrmMain.h"
@@ -92,6 +93,23 @@ void EnterMode(int mode) {
     Settle();
 }
 
+// The mode's name and, in the list modes, how many rows its list holds, so that a case
+// whose list came out empty shows it. The Calendar mode has no list; the Study Sessions
+// list is empty over every data folder (see SortArgs).
+std::string ModeLabel(int mode) {
+    std::string label = kModes[mode].name;
+    if (mode != 1) label += " rows " + std::to_string(Window().ListRowCount);
+    if (mode == 4) label += " (no file holds sessions)";
+    return label;
+}
+
+// A scroll case times nothing when the list fits the grid: the bar cannot move.
+bool Scrolls(benchmark::State& state, const QScrollBar& bar) {
+    if (bar.maximum() - bar.minimum() >= 3) return true;
+    state.SkipWithError("the list fits the grid: nothing to scroll");
+    return false;
+}
+
 // A refresh after a record was saved: the calendar, the mode's grid and view, the alerts.
 void BM_Refresh(benchmark::State& state) {
     EnterMode(int(state.range(0)));
@@ -100,7 +118,7 @@ void BM_Refresh(benchmark::State& state) {
         w.RefreshFor(QStringLiteral("NewRecord"));
         Settle();
     }
-    state.SetLabel(kModes[state.range(0)].name);
+    state.SetLabel(ModeLabel(int(state.range(0))));
 }
 
 // One arrow step of the scroll bar, down and back up in turns.
@@ -109,6 +127,7 @@ void BM_ScrollStep(benchmark::State& state) {
     frmMain& w = Window();
     QScrollBar* bar = w.gridScroll();
     bar->setValue(bar->minimum());
+    if (!Scrolls(state, *bar)) return;
     int step = 1;
     for (auto _ : state) {
         if (bar->value() + step > bar->maximum() || bar->value() + step < bar->minimum())
@@ -116,8 +135,7 @@ void BM_ScrollStep(benchmark::State& state) {
         bar->setValue(bar->value() + step);
         Settle();
     }
-    state.SetLabel(std::string(kModes[state.range(0)].name) + " rows " +
-                   std::to_string(w.ListRowCount));
+    state.SetLabel(ModeLabel(int(state.range(0))));
 }
 
 // One notch of the mouse wheel (three rows), towards the user and back in turns.
@@ -126,6 +144,7 @@ void BM_WheelNotch(benchmark::State& state) {
     frmMain& w = Window();
     QScrollBar* bar = w.gridScroll();
     bar->setValue(bar->minimum());
+    if (!Scrolls(state, *bar)) return;
     int rotation = -120;
     for (auto _ : state) {
         if (rotation < 0 && bar->value() + 3 > bar->maximum()) rotation = 120;
@@ -133,7 +152,7 @@ void BM_WheelNotch(benchmark::State& state) {
         w.MouseWheel(0, rotation, 0, 0);
         Settle();
     }
-    state.SetLabel(kModes[state.range(0)].name);
+    state.SetLabel(ModeLabel(int(state.range(0))));
 }
 
 // A click on a column's header that sorts the list by it, ascending (range 2 = 1) or
@@ -143,6 +162,11 @@ void BM_Sort(benchmark::State& state) {
     frmMain& w = Window();
     const int column = int(state.range(1));
     const int direction = int(state.range(2));
+    // A list of fewer than two rows is left as it is: such a sort would time nothing.
+    if (w.ListRowCount < 2) {
+        state.SkipWithError("the list has fewer than two rows: nothing to sort");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         // The other direction first, so the timed click is a new sort.
@@ -155,8 +179,7 @@ void BM_Sort(benchmark::State& state) {
         w.picColHeader_Click(column);
         Settle();
     }
-    state.SetLabel(std::string(kModes[state.range(0)].name) + " rows " +
-                   std::to_string(w.ListRowCount));
+    state.SetLabel(ModeLabel(int(state.range(0))));
 }
 
 // The Homework view repainted with one row's description range(0) characters long.
@@ -164,10 +187,17 @@ void BM_LongDescriptionRepaint(benchmark::State& state) {
     EnterMode(0);
     frmMain& w = Window();
     Store& s = TheProgram().store;
-    // The row shown first in the Done order: an open assignment.
+    // The row shown first in the Done order: an open assignment. The list is scrolled to
+    // its top, where the scroll cases may have left it elsewhere, so the row is painted.
     w.SortColumn = 8;
     w.SortDirection = 1;
+    w.gridScroll()->setValue(w.gridScroll()->minimum());
     w.RefreshFor(QStringLiteral("Resize"));
+    Settle();
+    if (w.TopRow != 1) {
+        state.SkipWithError("the list's first row is not shown");
+        return;
+    }
     const int first = w.Rows.HomeworkList.value(0);
     const QString old = s.AssignmentDesc.value(first);
     QString text;
@@ -236,12 +266,16 @@ void ModeArgs(benchmark::internal::Benchmark* b) {
         b->Arg(m);
 }
 
-// The sortable columns of the list modes: Homework 1-9, Tasks 1-6, Study 1-7, Reminders 1-6.
+// The sortable columns of the list modes: Homework 1-9, Tasks 1-6, Reminders 1-6. The
+// Study Sessions list (columns 1-7) is left out: its rows are the store's study sessions,
+// which no data file holds and nothing in the program adds, so over any data folder the
+// list is empty and its sorts would time nothing. Its refresh is timed all the same, for
+// the calendar, the study time figures and the alert buttons it brings up to date.
 void SortArgs(benchmark::internal::Benchmark* b) {
     const struct {
         int mode;
         int columns;
-    } lists[] = {{0, 9}, {2, 6}, {4, 7}, {5, 6}};
+    } lists[] = {{0, 9}, {2, 6}, {5, 6}};
     for (const auto& l : lists)
         for (int c = 1; c <= l.columns; ++c)
             for (int d = 1; d <= 2; ++d)
